@@ -1,0 +1,3 @@
+#include "forge.h"
+// Placeholder until the sound forge lands.
+namespace forge { void forgeSounds(const QString&) {} }

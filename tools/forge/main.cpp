@@ -1,4 +1,5 @@
 // forge --assets DIR --game DIR --gen DIR: builds the game folder's data from assets/.
+// forge --sheets SETSDIR OUTDIR: draws a contact sheet of every picture set, to look at them.
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
@@ -21,7 +22,15 @@ int main(int argc, char** argv) {
     cli.addOption({"assets", "asset sources", "dir"});
     cli.addOption({"game", "game folder to fill", "dir"});
     cli.addOption({"gen", "folder for generated build inputs", "dir"});
+    cli.addOption({"sheets", "draw contact sheets of the picture sets in SETSDIR into OUTDIR"});
+    cli.addPositionalArgument("SETSDIR OUTDIR", "with --sheets");
     cli.process(app);
+    if (cli.isSet("sheets")) {
+        const QStringList dirs = cli.positionalArguments();
+        if (dirs.size() != 2) forge::fail("usage: forge --sheets SETSDIR OUTDIR");
+        forge::forgeSheets(dirs[0], dirs[1]);
+        return 0;
+    }
     const QString assets = cli.value("assets"), game = cli.value("game"), gen = cli.value("gen");
     if (assets.isEmpty() || game.isEmpty() || gen.isEmpty()) forge::fail("usage: forge --assets DIR --game DIR --gen DIR");
 

@@ -1,10 +1,89 @@
+// The picture sets the screens hold, as PNG files under <gen>/sets plus sets.qrc, which the
+// build compiles into the game so that ":/sets/Objekty/3.png" is picture 3 of `Objekty`.
 #include <QFile>
+#include <QHash>
+#include <QPainter>
+
+#include "faces.h"
+#include "fonts.h"
 #include "forge.h"
-// Placeholder until the picture sets land: an empty resource collection.
+
 namespace forge {
-void forgeSets(const QString&, const QString& setsDir) {
-    QFile qrc(setsDir + "/sets.qrc");
-    if (!qrc.open(QIODevice::WriteOnly)) fail("cannot write " + qrc.fileName());
-    qrc.write("<!DOCTYPE RCC><RCC version=\"1.0\"><qresource prefix=\"/sets\"></qresource></RCC>\n");
+namespace {
+
+// Stand-in drawings until the art lands: a flat colour per set and the picture's index.
+QImage placeholder(QSize size, QColor colour, const QString& label) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QPainter p(&image);
+    p.setPen(Qt::white);
+    p.setFont(fontOf(Typeface::Sans, qMax(6, size.height() / 3)));
+    p.drawText(image.rect(), Qt::AlignCenter, label);
+    return image;
 }
+
+QSize townPictureSize(int index) {
+    if (index == 6) return {16, 16};  // the portal on each world's button of the hall
+    if (index == 7) return {48, 48};
+    return {32, 32};
+}
+
+class SetWriter {
+public:
+    explicit SetWriter(const QString& setsDir) : dir_(setsDir) {}
+    void add(const QString& name, const QImage& image) {
+        writeImage(image, dir_ + "/" + name);
+        files_.append(name);
+    }
+    void writeQrc() const {
+        QByteArray qrc = "<!DOCTYPE RCC><RCC version=\"1.0\"><qresource prefix=\"/sets\">\n";
+        for (const QString& name : files_) qrc += "<file>" + name.toUtf8() + "</file>\n";
+        qrc += "</qresource></RCC>\n";
+        QFile out(dir_ + "/sets.qrc");
+        if (!out.open(QIODevice::WriteOnly) || out.write(qrc) != qrc.size()) fail("cannot write " + out.fileName());
+    }
+
+private:
+    QString dir_;
+    QStringList files_;
+};
+
+QString numbered(const QString& set, int n) { return QString("%1/%2.png").arg(set).arg(n); }
+
+}  // namespace
+
+void forgeSets(const QString& assetsDir, const QString& setsDir) {
+    SetWriter sets(setsDir);
+    QHash<QString, QImage> faces;
+    for (const Face& face : readFaces(assetsDir)) faces.insert(face.target, buttonFace(face.word, face.size));
+
+    const QColor lands[] = {QColor(0x3c, 0x8a, 0x3c), QColor(0xc8, 0xa0, 0x50), QColor(0x5a, 0x2a, 0x2a)};
+    const int landCounts[] = {34, 34, 33};
+    for (int land = 0; land < 3; ++land) {
+        for (int n = 1; n <= landCounts[land]; ++n)
+            sets.add(numbered(QString("Krajina%1").arg(land), n), placeholder({32, 32}, lands[land], QString::number(n)));
+    }
+    for (int n = 1; n <= 4; ++n) sets.add(numbered("Postava", n), placeholder({32, 32}, QColor(0x30, 0x50, 0xa0), QString::number(n)));
+    QList<QImage> objects;
+    for (int code = 1; code <= 63; ++code) {
+        objects.append(placeholder({32, 32}, QColor(0x80, 0x40, 0x90), QString::number(code)));
+        sets.add(numbered("Objekty", code), objects.last());
+    }
+    for (int index = 1; index <= 49; ++index) {
+        const QString name = numbered("Veci", index);
+        sets.add(name, faces.contains(name) ? faces.value(name)
+                                            : placeholder(townPictureSize(index), QColor(0x90, 0x60, 0x30), QString::number(index)));
+    }
+    for (int n = 1; n <= 4; ++n) sets.add(numbered("Tlac", n), faces.value(numbered("Tlac", n)));
+    // The bestiary shows the monsters of object codes 4 to 24 as pages 1 to 21; page 22, Darion,
+    // stays black: nobody has seen him and lived.
+    for (int page = 1; page <= 21; ++page) sets.add(numbered("Gfx", page), objects.at(page + 2));
+    QImage black(32, 32, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    sets.add(numbered("Gfx", 22), black);
+    sets.add("cursor.png", placeholder({32, 32}, QColor(0xd0, 0xd0, 0xd0), "c"));
+    sets.add("trash.png", placeholder({32, 32}, QColor(0x60, 0x60, 0x60), "t"));
+    sets.writeQrc();
+}
+
 }  // namespace forge

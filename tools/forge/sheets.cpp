@@ -1,0 +1,63 @@
+// Contact sheets: every picture of a set enlarged three times, without smoothing, with its
+// name under it, so the whole set can be checked at a glance.
+#include <QCollator>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
+#include "fonts.h"
+#include "forge.h"
+
+namespace forge {
+namespace {
+
+constexpr int kScale = 3, kGap = 8, kLabel = 14, kMaxWidth = 1200;
+
+// Sorted as numbers, so 2.png comes before 10.png.
+QFileInfoList picturesIn(const QDir& dir) {
+    QFileInfoList files = dir.entryInfoList({"*.png"}, QDir::Files);
+    QCollator numeric;
+    numeric.setNumericMode(true);
+    std::sort(files.begin(), files.end(), [&](const QFileInfo& a, const QFileInfo& b) {
+        return numeric.compare(a.completeBaseName(), b.completeBaseName()) < 0;
+    });
+    return files;
+}
+
+void writeSheet(const QFileInfoList& files, const QString& path) {
+    QList<QImage> pictures;
+    QSize cell;
+    for (const QFileInfo& file : files) {
+        pictures.append(QImage(file.filePath()));
+        if (pictures.last().isNull()) fail("cannot read " + file.filePath());
+        cell = cell.expandedTo(pictures.last().size() * kScale);
+    }
+    const int columns = qMax(1, qMin<int>(pictures.size(), kMaxWidth / (cell.width() + kGap)));
+    const int rows = (pictures.size() + columns - 1) / columns;
+    QImage sheet(columns * (cell.width() + kGap) + kGap, rows * (cell.height() + kLabel + kGap) + kGap, QImage::Format_RGB32);
+    sheet.fill(QColor(0x40, 0x40, 0x48));  // mid grey, so dark and light pictures both stand out
+    QPainter p(&sheet);
+    p.setFont(fontOf(Typeface::Sans, 11));
+    p.setPen(Qt::white);
+    for (int i = 0; i < pictures.size(); ++i) {
+        const QPoint at(kGap + (i % columns) * (cell.width() + kGap), kGap + (i / columns) * (cell.height() + kLabel + kGap));
+        const QImage& picture = pictures[i];
+        p.drawImage(at, picture.scaled(picture.size() * kScale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        p.drawText(QRect(at.x(), at.y() + cell.height(), cell.width(), kLabel), Qt::AlignCenter, files[i].completeBaseName());
+    }
+    p.end();
+    writeImage(sheet, path);
+}
+
+}  // namespace
+
+void forgeSheets(const QString& setsDir, const QString& outDir) {
+    const QDir sets(setsDir);
+    if (!sets.exists()) fail("no picture sets in " + setsDir);
+    for (const QString& set : sets.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        writeSheet(picturesIn(QDir(sets.filePath(set))), outDir + "/" + set + ".png");
+    const QFileInfoList loose = picturesIn(sets);  // the cursor and the trash icon
+    if (!loose.isEmpty()) writeSheet(loose, outDir + "/ikony.png");
+}
+
+}  // namespace forge

@@ -66,18 +66,21 @@ QString TextReader::lineInput() {
     return lines_[next_++];
 }
 
+// Files are written unbuffered: a short write (a full disk) then shows in write()'s count, where a
+// buffered flush lets it pass and a cut file would be committed.
 void writeLines(const QString& gamePath, const QStringList& lines) {
     QSaveFile file(writablePath(gamePath));
     const QByteArray bytes = withLineEnds(lines);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()
+        || !file.commit())
         throw RuntimeError(errPathFileAccess, gamePath);
 }
 
 void appendLines(const QString& gamePath, const QStringList& lines) {
     QFile file(writablePath(gamePath));
     const QByteArray bytes = withLineEnds(lines);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size()
-        || !file.flush())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)
+        || file.write(bytes) != bytes.size())
         throw RuntimeError(errPathFileAccess, gamePath);
 }
 

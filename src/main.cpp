@@ -1,2 +1,20 @@
-// Varhelin: starts the runtime and shows the splash screen.
-int main() { return 0; }
+// Varhelin: starts the runtime in the game's folder and shows the splash screen.
+#include <QApplication>
+
+#include "frontend/form7.h"
+#include "frontend/screens.h"
+#include "platform/paths.h"
+#include "platform/runtime.h"
+
+int main(int argc, char** argv) {
+    // Qt's FFmpeg media backend is unreliable here; GStreamer plays the game's WAV and MP3 files.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    QApplication app(argc, argv);
+    vb::setGameDir(QCoreApplication::applicationDirPath());
+    registerScreens();
+    vb::Runtime& rt = vb::Runtime::instance();
+    rt.onEnd = [] { QCoreApplication::quit(); };
+    rt.dispatch([] { vb::form<Form7>().Show(); });
+    if (rt.ended()) return 0;
+    return app.exec();
+}

@@ -1,0 +1,231 @@
+#include "platform/drawn.h"
+
+#include <QPainter>
+
+namespace vb {
+
+namespace {
+QString flag(bool b) { return b ? "True" : "False"; }
+
+// The sunken border of style 1, two pixels wide.
+void sunkenBorder(QPainter& p, const QRect& r) {
+    p.setPen(QColor(64, 64, 64));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(QColor(212, 208, 200));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    const QRect inner = r.adjusted(1, 1, -1, -1);
+    p.setPen(Qt::black);
+    p.drawLine(inner.topLeft(), inner.topRight());
+    p.drawLine(inner.topLeft(), inner.bottomLeft());
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(inner.bottomLeft(), inner.bottomRight());
+    p.drawLine(inner.topRight(), inner.bottomRight());
+}
+}  // namespace
+
+// ---- Label
+
+Label::Label(Form& form, Control* container, const QString& name, int index)
+    : Control(form, container, name, index) {
+    attachWidget();
+}
+
+void Label::setCaption(const QString& caption) {
+    caption_ = caption;
+    repaint();
+}
+
+void Label::setAlignment(int alignment) {
+    alignment_ = alignment;
+    repaint();
+}
+
+void Label::setBackStyle(int style) {
+    backStyle_ = style;
+    repaint();
+}
+
+void Label::paint(QPainter& p) {
+    const QRect r = p.viewport();
+    if (backStyle_ == 1) p.fillRect(r, BackColor());
+    if (BorderStyle() == vbFixedSingle) {
+        p.setPen(Qt::black);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    p.setFont(Font());
+    p.setPen(ForeColor());
+    const int align = alignment_ == vbCenter ? Qt::AlignHCenter : alignment_ == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+    p.drawText(r.adjusted(1, 0, -1, 0), align | Qt::AlignTop | Qt::TextWordWrap, caption_);
+}
+
+std::optional<QString> Label::property(const QString& name) const {
+    if (name == "Caption") return caption_;
+    return Control::property(name);
+}
+
+bool Label::setProperty(const QString& name, const QString& value) {
+    if (name == "Caption") setCaption(value);
+    else return Control::setProperty(name, value);
+    return true;
+}
+
+// ---- PictureBox
+
+PictureBox::PictureBox(Form& form, Control* container, const QString& name, int index)
+    : Control(form, container, name, index) {
+    attachWidget();
+}
+
+void PictureBox::onGeometryChanged() {
+    // The canvas grows with the box and keeps what was painted.
+    const QSize size(std::max(1, px(Width())), std::max(1, px(Height())));
+    if (canvas_.size() == size) return;
+    QImage grown(size, QImage::Format_ARGB32_Premultiplied);
+    grown.fill(Qt::transparent);
+    if (!canvas_.isNull()) {
+        QPainter p(&grown);
+        p.drawImage(0, 0, canvas_);
+    }
+    canvas_ = grown;
+    repaint();
+}
+
+void PictureBox::setPicture(const Picture& picture) {
+    picture_ = picture;
+    repaint();
+}
+
+void PictureBox::PaintPicture(const Picture& picture, int x, int y, int width, int height) {
+    if (picture.isNull()) return;
+    QPainter p(&canvas_);
+    if (width < 0 || height < 0)
+        p.drawImage(QPoint(px(x), px(y)), picture);
+    else
+        p.drawImage(QRect(px(x), px(y), px(width), px(height)), picture);
+    repaint();
+}
+
+void PictureBox::Cls() {
+    canvas_.fill(Qt::transparent);
+    repaint();
+}
+
+void PictureBox::paint(QPainter& p) {
+    const QRect r = p.viewport();
+    p.fillRect(r, BackColor());
+    const int inset = BorderStyle() == vbFixedSingle ? 2 : 0;
+    if (!picture_.isNull()) p.drawImage(inset, inset, picture_);
+    p.drawImage(inset, inset, canvas_);
+    if (inset) sunkenBorder(p, r.adjusted(0, 0, -1, -1));
+}
+
+std::optional<QString> PictureBox::property(const QString& name) const {
+    if (name == "Picture") return flag(!picture_.isNull());
+    return Control::property(name);
+}
+
+// ---- Image
+
+Image::Image(Form& form, Control* container, const QString& name, int index)
+    : Control(form, container, name, index) {
+    attachWidget();
+}
+
+void Image::setPicture(const Picture& picture) {
+    picture_ = picture;
+    repaint();
+}
+
+void Image::setStretch(bool stretch) {
+    stretch_ = stretch;
+    repaint();
+}
+
+void Image::paint(QPainter& p) {
+    if (picture_.isNull()) return;
+    if (stretch_)
+        p.drawImage(p.viewport(), picture_);
+    else
+        p.drawImage(0, 0, picture_);
+}
+
+// ---- Frame
+
+Frame::Frame(Form& form, Control* container, const QString& name, int index)
+    : Control(form, container, name, index) {
+    attachWidget();
+}
+
+void Frame::setCaption(const QString& caption) {
+    caption_ = caption;
+    repaint();
+}
+
+void Frame::paint(QPainter& p) {
+    const QRect r = p.viewport();
+    p.fillRect(r, BackColor());
+    if (BorderStyle() != vbFixedSingle) return;
+    // A titled frame: an etched line with its caption at the top left.
+    const QFontMetrics metrics(Font());
+    const int top = caption_.isEmpty() ? 0 : metrics.height() / 2;
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(r.adjusted(0, top, -2, -2));
+    p.setPen(QColor(220, 220, 220));
+    p.drawRect(r.adjusted(1, top + 1, -1, -1));
+    if (caption_.isEmpty()) return;
+    const QRect text(8, 0, metrics.horizontalAdvance(caption_) + 4, metrics.height());
+    p.fillRect(text, BackColor());
+    p.setFont(Font());
+    p.setPen(ForeColor());
+    p.drawText(text, Qt::AlignCenter, caption_);
+}
+
+std::optional<QString> Frame::property(const QString& name) const {
+    if (name == "Caption") return caption_;
+    return Control::property(name);
+}
+
+bool Frame::setProperty(const QString& name, const QString& value) {
+    if (name == "Caption") setCaption(value);
+    else return Control::setProperty(name, value);
+    return true;
+}
+
+// ---- Shape
+
+Shape::Shape(Form& form, Control* container, const QString& name, int index)
+    : Control(form, container, name, index) {
+    attachWidget();
+    widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::setBorderColor(const QColor& color) {
+    borderColor_ = color;
+    repaint();
+}
+
+void Shape::paint(QPainter& p) {
+    const QRect r = p.viewport();
+    p.fillRect(r, BackColor());
+    p.setPen(borderColor_);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+// ---- Line
+
+Line::Line(Form& form, Control* container, const QString& name, int x1, int y1, int x2, int y2)
+    : Control(form, container, name), x1_(x1), y1_(y1), x2_(x2), y2_(y2) {
+    Move(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 15, std::abs(y2 - y1) + 15);
+    setForeColor(Qt::white);
+    attachWidget();
+    widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Line::paint(QPainter& p) {
+    p.setPen(ForeColor());
+    p.drawLine(px(x1_ - Left()), px(y1_ - Top()), px(x2_ - Left()), px(y2_ - Top()));
+}
+
+}  // namespace vb

@@ -1,0 +1,137 @@
+#include "platform/form.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+
+#include "platform/control.h"
+#include "platform/keys.h"
+#include "platform/runtime.h"
+#include "platform/screen.h"
+
+namespace vb {
+
+namespace {
+class FormWidget : public QWidget {
+public:
+    explicit FormWidget(Form& form) : form_(form) { setMouseTracking(true); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), form_.BackColor());
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) form_.playerClick();
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        Runtime::instance().dispatch([&, b = mouseButtons(e->buttons()), s = shiftState(e->modifiers()),
+                                      x = tw(e->position().x()), y = tw(e->position().y())] {
+            form_.Form_MouseMove(b, s, x, y);
+        });
+    }
+    // Closing the window is leaving the game, as Esc is: nothing is saved.
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();
+        if (!Runtime::instance().ended()) Runtime::instance().dispatch([] { End(); });
+    }
+
+private:
+    Form& form_;
+};
+}  // namespace
+
+Form::Form(const QString& name) : name_(name) {
+    widget_ = new FormWidget(*this);
+    widget_->setWindowTitle("Varhelin");
+    widget_->setGeometry(0, 0, px(width_), px(height_));
+    mouseIcon_ = standardCursor();
+    applyCursor();
+}
+
+Form::~Form() {
+    // Controls are members of the derived screen and are gone by now; the window goes last.
+    delete widget_.data();
+}
+
+void Form::Show() {
+    if (unloaded_) return;
+    visible_ = true;
+    showScreenWindow(widget_);
+}
+
+void Form::Hide() {
+    visible_ = false;
+    if (widget_) widget_->hide();
+}
+
+void Form::Unload() { Runtime::instance().unload(*this); }
+
+void Form::markUnloaded() {
+    unloaded_ = true;
+    visible_ = false;
+    if (widget_) widget_->hide();
+}
+
+void Form::setWidth(int twips) {
+    width_ = twips;
+    if (widget_) widget_->resize(px(width_), px(height_));
+}
+
+void Form::setHeight(int twips) {
+    height_ = twips;
+    if (widget_) widget_->resize(px(width_), px(height_));
+}
+
+void Form::setCaption(const QString& caption) { caption_ = caption; }
+
+void Form::setBackColor(const QColor& color) {
+    backColor_ = color;
+    if (widget_) widget_->update();
+}
+
+void Form::setMousePointer(int pointer) {
+    mousePointer_ = pointer;
+    applyCursor();
+}
+
+void Form::setMouseIcon(const Picture& icon) {
+    mouseIcon_ = icon;
+    applyCursor();
+}
+
+void Form::applyCursor() {
+    if (!widget_) return;
+    if (mousePointer_ == vbCustom && !mouseIcon_.isNull())
+        widget_->setCursor(QCursor(QPixmap::fromImage(mouseIcon_), 0, 0));
+    else
+        widget_->unsetCursor();
+}
+
+void Form::playerKeyUp(int keyCode, int shift, Control* focused) {
+    if (unloaded_) return;
+    Runtime& rt = Runtime::instance();
+    if (keyPreview_) rt.dispatch([=, this] { Form_KeyUp(keyCode, shift); });
+    if (focused && !rt.ended() && focused->KeyUp && !unloaded_)
+        rt.dispatch([=] { focused->KeyUp(keyCode, shift); });
+}
+
+void Form::playerClick() {
+    Runtime::instance().dispatch([this] { Form_Click(); });
+}
+
+Control* Form::findControl(const QString& name, int index) const {
+    for (Control* c : controls_)
+        if (c->Name().compare(name, Qt::CaseInsensitive) == 0 && c->Index() == index) return c;
+    return nullptr;
+}
+
+QImage Form::grab() {
+    if (!widget_) return {};
+    widget_->ensurePolished();
+    return widget_->grab().toImage();
+}
+
+}  // namespace vb

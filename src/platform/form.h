@@ -1,0 +1,91 @@
+#pragma once
+// A screen of the game. A screen class derives from Form, holds its controls as members named as
+// the game names them, sets its designer values in its constructor and handles events in member
+// functions named control_event. The runtime loads a screen on first touch (constructor, then
+// Form_Load), shows, hides and unloads it; see runtime.h.
+#include <QColor>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "platform/picture.h"
+
+namespace vb {
+
+class Control;
+
+enum MousePointers { vbDefault = 0, vbCustom = 99 };
+
+class Form {
+public:
+    explicit Form(const QString& name);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const QString& Name() const { return name_; }
+
+    // Events of the screen itself.
+    virtual void Form_Load() {}
+    virtual void Form_KeyUp(int /*KeyCode*/, int /*Shift*/) {}
+    virtual void Form_Click() {}
+    virtual void Form_MouseMove(int /*Button*/, int /*Shift*/, int /*X*/, int /*Y*/) {}
+
+    void Show();
+    void Hide();
+    // Destroys the screen once the running event has returned; the next touch loads a fresh copy.
+    void Unload();
+    bool Visible() const { return visible_; }
+    bool unloaded() const { return unloaded_; }
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void setWidth(int twips);
+    void setHeight(int twips);
+    const QString& Caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    const QString& Tag() const { return tag_; }
+    void setTag(const QString& tag) { tag_ = tag; }
+    QColor BackColor() const { return backColor_; }
+    void setBackColor(const QColor& color);
+    // With key preview on, the screen's Form_KeyUp receives every key released on it.
+    bool KeyPreview() const { return keyPreview_; }
+    void setKeyPreview(bool on) { keyPreview_ = on; }
+    int MousePointer() const { return mousePointer_; }
+    void setMousePointer(int pointer);
+    const Picture& MouseIcon() const { return mouseIcon_; }
+    void setMouseIcon(const Picture& icon);
+
+    // A key released on this screen (from the window or the driver).
+    void playerKeyUp(int keyCode, int shift, Control* focused = nullptr);
+    void playerClick();
+
+    // Controls by name and index, for the driver and tests.
+    Control* findControl(const QString& name, int index = -1) const;
+    const QList<Control*>& controls() const { return controls_; }
+
+    QWidget* widget() const { return widget_; }
+    // The screen's look for a screenshot, at its current size.
+    QImage grab();
+
+private:
+    friend class Control;
+    friend class Runtime;
+    void registerControl(Control* control) { controls_.append(control); }
+    void unregisterControl(Control* control) { controls_.removeOne(control); }
+    void applyCursor();
+    void markUnloaded();
+
+    QString name_;
+    QList<Control*> controls_;
+    QPointer<QWidget> widget_;
+    bool visible_ = false, unloaded_ = false, keyPreview_ = false;
+    int width_ = 9600, height_ = 7200;
+    QString caption_, tag_;
+    QColor backColor_{Qt::black};
+    int mousePointer_ = vbCustom;
+    Picture mouseIcon_;
+};
+
+}  // namespace vb

@@ -1,0 +1,57 @@
+#include "platform/headless.h"
+
+#include <QSettings>
+
+#include "platform/clock.h"
+#include "platform/commondialog.h"
+#include "platform/mmcontrol.h"
+#include "platform/paths.h"
+#include "platform/rnd.h"
+#include "platform/screen.h"
+#include "platform/timer.h"
+
+namespace vb {
+
+HeadlessSession::HeadlessSession(const QString& gameDir, const QString& configDir, double timerSeconds) {
+    Runtime& rt = Runtime::instance();
+    rt.reset();
+    setHeadless(true);
+    setGameDir(gameDir);
+    useVirtualClock(timerSeconds);
+    resetRnd();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir);
+    rt.answerer = [this](const MessageBoxShown& box) {
+        if (!answers_.empty()) {
+            const int answer = answers_.front();
+            answers_.pop_front();
+            return answer;
+        }
+        return (box.buttons & 7) == vbYesNo ? int(vbNo) : int(vbOK);
+    };
+    MMControl::setRecorder([this](const MMControl& player, const QString& command) {
+        sounds.push_back({player.form().Name(), player.Name(), command, player.FileName()});
+    });
+    CommonDialog::setChooser([this] {
+        if (fileChoices_.empty()) return QString();
+        const QString choice = fileChoices_.front();
+        fileChoices_.pop_front();
+        return choice;
+    });
+}
+
+HeadlessSession::~HeadlessSession() {
+    Runtime::instance().reset();
+    MMControl::setRecorder(nullptr);
+    CommonDialog::setChooser(nullptr);
+}
+
+std::vector<MessageBoxShown> HeadlessSession::takeBoxes() {
+    const auto& all = Runtime::instance().boxesShown;
+    std::vector<MessageBoxShown> fresh(all.begin() + std::min(boxesRead_, all.size()), all.end());
+    boxesRead_ = all.size();
+    return fresh;
+}
+
+void HeadlessSession::advance(qint64 ms) { Scheduler::instance().advance(ms); }
+
+}  // namespace vb

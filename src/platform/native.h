@@ -1,0 +1,172 @@
+#pragma once
+// Controls shown through Qt's own widgets: text box, combo box, list box, check box, option
+// button, horizontal scroll bar and progress bar. Their values live here; the widget follows.
+#include <QStringList>
+
+#include "platform/control.h"
+
+namespace vb {
+
+class TextBox : public Control {
+public:
+    TextBox(Form& form, Control* container, const QString& name, int index = -1);
+    QString kind() const override { return "TextBox"; }
+    const QString& Text() const { return text_; }
+    // Setting the text runs Change, as typing does.
+    void setText(const QString& text);
+    int MaxLength() const { return maxLength_; }
+    void setMaxLength(int length);
+    // Text typed by the player: replaces the text (cut to MaxLength), then releases each key.
+    void playerType(const QString& text);
+    std::optional<QString> property(const QString& name) const override;
+    bool setProperty(const QString& name, const QString& value) override;
+
+protected:
+    QWidget* createWidget(QWidget* parent) override;
+    void onStyleChanged() override;
+
+private:
+    QString text_;
+    int maxLength_ = 0;
+};
+
+// A list of texts with a current entry (ListIndex, -1 for none). Combo boxes with style 2 are
+// pick-only; style 0 also takes typed text.
+class ListControl : public Control {
+public:
+    using Control::Control;
+    void AddItem(const QString& item);
+    void RemoveItem(int index);
+    void Clear();
+    QString List(int index) const;
+    int ListCount() const { return int(items_.size()); }
+    int ListIndex() const { return listIndex_; }
+    // Choosing an entry from code runs Click, as choosing it does.
+    void setListIndex(int index);
+    virtual QString Text() const;
+    // The player picks the entry with this text (and the Click runs); false if there is none.
+    bool playerPick(const QString& text);
+    std::optional<QString> property(const QString& name) const override;
+    bool setProperty(const QString& name, const QString& value) override;
+
+protected:
+    virtual void syncWidget() = 0;
+    QStringList items_;
+    int listIndex_ = -1;
+};
+
+class ComboBox : public ListControl {
+public:
+    ComboBox(Form& form, Control* container, const QString& name, int style = 0);
+    QString kind() const override { return "ComboBox"; }
+    QString Text() const override;
+    void setText(const QString& text);
+    int Style() const { return style_; }
+    void playerType(const QString& text);
+
+protected:
+    QWidget* createWidget(QWidget* parent) override;
+    void onStyleChanged() override;
+    void syncWidget() override;
+
+private:
+    int style_;
+    QString typed_;
+};
+
+class ListBox : public ListControl {
+public:
+    ListBox(Form& form, Control* container, const QString& name);
+    QString kind() const override { return "ListBox"; }
+    // Writes line `index`, adding empty lines up to it when the list is shorter.
+    void setList(int index, const QString& text);
+
+protected:
+    QWidget* createWidget(QWidget* parent) override;
+    void onStyleChanged() override;
+    void syncWidget() override;
+};
+
+class CheckBox : public Control {
+public:
+    CheckBox(Form& form, Control* container, const QString& name, int index = -1);
+    QString kind() const override { return "CheckBox"; }
+    int Value() const { return value_; }
+    // A change of the value from code runs Click, as the player's click does.
+    void setValue(int value);
+    void playerClick() override;
+    std::optional<QString> property(const QString& name) const override;
+    bool setProperty(const QString& name, const QString& value) override;
+
+protected:
+    QWidget* createWidget(QWidget* parent) override;
+    void onStyleChanged() override;
+
+private:
+    int value_ = 0;
+};
+
+// Option buttons in one container are one group: selecting one clears the others.
+class OptionButton : public Control {
+public:
+    OptionButton(Form& form, Control* container, const QString& name, int index = -1);
+    QString kind() const override { return "OptionButton"; }
+    const QString& Caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    bool Value() const { return value_; }
+    void setValue(bool value);
+    void playerClick() override;
+    std::optional<QString> property(const QString& name) const override;
+    bool setProperty(const QString& name, const QString& value) override;
+
+protected:
+    QWidget* createWidget(QWidget* parent) override;
+    void onStyleChanged() override;
+
+private:
+    QString caption_;
+    bool value_ = false;
+};
+
+class HScrollBar : public Control {
+public:
+    HScrollBar(Form& form, Control* container, const QString& name);
+    QString kind() const override { return "HScrollBar"; }
+    int Value() const { return value_; }
+    // A new value runs Change.
+    void setValue(int value);
+    void setRange(int min, int max, int smallChange, int largeChange);
+    std::function<void()> Scroll;
+    std::optional<QString> property(const QString& name) const override;
+    bool setProperty(const QString& name, const QString& value) override;
+
+protected:
+    QWidget* createWidget(QWidget* parent) override;
+
+private:
+    int value_ = 0, min_ = 0, max_ = 32767, small_ = 1, large_ = 1;
+};
+
+class ProgressBar : public Control {
+public:
+    ProgressBar(Form& form, Control* container, const QString& name);
+    QString kind() const override { return "ProgressBar"; }
+    double Value() const { return value_; }
+    void setValue(double value);
+    double Min() const { return min_; }
+    void setMin(double min);
+    double Max() const { return max_; }
+    void setMax(double max);
+    std::optional<QString> property(const QString& name) const override;
+    bool setProperty(const QString& name, const QString& value) override;
+
+protected:
+    QWidget* createWidget(QWidget* parent) override;
+    void onStyleChanged() override;
+
+private:
+    void sync();
+    double value_ = 0, min_ = 0, max_ = 100;
+};
+
+}  // namespace vb

@@ -1,0 +1,171 @@
+#include "platform/runtime.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+
+#include "platform/control.h"
+#include "platform/keys.h"
+#include "platform/timer.h"
+
+namespace vb {
+
+namespace {
+// Routes every released key to the screen whose window has it, as the game's screens expect
+// (with key preview, a screen hears its keys whatever control has the focus).
+class KeyRouter : public QObject {
+public:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() != QEvent::KeyRelease) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(target);
+        if (key->isAutoRepeat() || !widget || widget != QApplication::focusWidget()) return false;
+        Runtime& rt = Runtime::instance();
+        for (const QString& name : rt.screenNames()) {
+            Form* form = rt.loadedScreen(name);
+            if (!form || form->widget() != widget->window()) continue;
+            Control* focused = nullptr;
+            for (Control* c : form->controls())
+                if (c->widget() && (c->widget() == widget || c->widget()->isAncestorOf(widget))) focused = c;
+            form->playerKeyUp(vbKeyCode(key->key()), shiftState(key->modifiers()), focused);
+            return false;
+        }
+        return false;
+    }
+};
+}  // namespace
+
+Runtime& Runtime::instance() {
+    static Runtime runtime;
+    static bool routed = false;
+    if (!routed && qApp) {
+        routed = true;
+        qApp->installEventFilter(new KeyRouter);
+    }
+    return runtime;
+}
+
+Form& Runtime::load(const QString& name) {
+    Slot& slot = slots_.at(name);
+    if (slot.form) return *slot.form;
+    if (depth_ == 0) {
+        // Outside any event (start-up, tests): the load is an event of its own.
+        dispatch([&] { load(name); });
+        if (!slot.form) throw EndProgram{};
+        return *slot.form;
+    }
+    if (ended_) throw EndProgram{};
+    slot.form = slot.make();
+    // Form_Load runs before anything else touches the screen.
+    slot.form->Form_Load();
+    return *slot.form;
+}
+
+bool Runtime::isLoaded(const QString& name) const { return loadedScreen(name) != nullptr; }
+
+Form* Runtime::loadedScreen(const QString& name) const {
+    auto it = slots_.find(name);
+    return it == slots_.end() ? nullptr : it->second.form.get();
+}
+
+QStringList Runtime::screenNames() const {
+    QStringList names;
+    for (const auto& [name, slot] : slots_) names << name;
+    return names;
+}
+
+void Runtime::unload(Form& form) {
+    for (auto& [name, slot] : slots_) {
+        if (slot.form.get() != &form) continue;
+        form.markUnloaded();
+        graveyard_.push_back(std::move(slot.form));
+        break;
+    }
+    if (depth_ == 0) graveyard_.clear();
+}
+
+void Runtime::dispatch(const std::function<void()>& event) {
+    if (ended_) return;
+    ++depth_;
+    try {
+        event();
+    } catch (const EndProgram&) {
+        // End has already unloaded everything.
+    } catch (const RuntimeError& error) {
+        showErrorAndEnd(error.number(), error.text());
+    } catch (const std::exception& error) {
+        showErrorAndEnd(51, QString::fromLocal8Bit(error.what()));
+    }
+    --depth_;
+    if (depth_ == 0) afterEvent();
+}
+
+void Runtime::afterEvent() {
+    graveyard_.clear();
+    if (ended_) return;
+    Scheduler::instance().wake();
+}
+
+void Runtime::showErrorAndEnd(int number, const QString& text) {
+    msgBox(QString("Chyba za běhu %1:\n\n%2").arg(number).arg(text), vbOKOnly | vbCritical, "Varhelin");
+    endNow();
+}
+
+void Runtime::endNow() {
+    if (ended_) return;
+    ended_ = true;
+    for (auto& [name, slot] : slots_) {
+        if (!slot.form) continue;
+        slot.form->markUnloaded();
+        graveyard_.push_back(std::move(slot.form));
+    }
+    if (depth_ == 0) graveyard_.clear();
+    if (onEnd) onEnd();
+}
+
+void Runtime::End() {
+    endNow();
+    throw EndProgram{};
+}
+
+int Runtime::msgBox(const QString& text, int buttons, const QString& title) {
+    const MessageBoxShown box{text, buttons, title.isEmpty() ? QString("Varhelin") : title};
+    boxesShown.push_back(box);
+    ++depth_;  // no timer tick while the box waits
+    int answer;
+    if (answerer) {
+        answer = answerer(box);
+    } else {
+        QMessageBox dialog;
+        dialog.setWindowTitle(box.title);
+        dialog.setText(box.text);
+        if (buttons & vbCritical) dialog.setIcon(QMessageBox::Critical);
+        else if (buttons & vbExclamation) dialog.setIcon(QMessageBox::Warning);
+        else if (buttons & vbInformation) dialog.setIcon(QMessageBox::Information);
+        const bool yesNo = (buttons & 7) == vbYesNo;
+        dialog.setStandardButtons(yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+        const int pressed = dialog.exec();
+        answer = pressed == QMessageBox::Yes ? vbYes : pressed == QMessageBox::No ? vbNo : vbOK;
+    }
+    --depth_;
+    return answer;
+}
+
+void Runtime::reset() {
+    for (auto& [name, slot] : slots_) slot.form.reset();
+    graveyard_.clear();
+    depth_ = 0;
+    ended_ = false;
+    answerer = nullptr;
+    onEnd = nullptr;
+    boxesShown.clear();
+    Scheduler::instance().reset();
+}
+
+int MsgBox(const QString& text, int buttons, const QString& title) {
+    return Runtime::instance().msgBox(text, buttons, title);
+}
+
+void End() { Runtime::instance().End(); }
+
+}  // namespace vb

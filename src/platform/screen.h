@@ -1,0 +1,31 @@
+#pragma once
+// The desktop the screens fill, and how a screen's window is put on it.
+#include <QWidget>
+
+#include "platform/picture.h"
+
+namespace vb {
+
+struct Screen {
+    // The desktop's size in twips.
+    static int Width();
+    static int Height();
+};
+
+class Control;
+class Form;
+// The start of every screen's Form_Load: the screen takes the desktop's height, then its width.
+void sizeToDesktop(Form& form);
+// Centres a screen's main frame: (screen - frame) \ 2, the halving dropping the remainder.
+void centreFrame(Control& frame, const Form& form);
+
+// Shows a screen's window: full screen in the game; at the desktop's size when running headless.
+void showScreenWindow(QWidget* window);
+// Headless mode (tests, the driver): windows are shown without taking the desktop.
+void setHeadless(bool headless);
+bool headless();
+
+// The game's 32 x 32 mouse cursor that every screen starts with.
+Picture standardCursor();
+
+}  // namespace vb

@@ -1,0 +1,55 @@
+#include "support/game_fixture.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "frontend/screens.h"
+#include "platform/form.h"
+
+void GameFixture::SetUp() {
+    ASSERT_TRUE(tmp_.isValid());
+    gameDir_ = tmp_.path() + "/game";
+    QDir().mkpath(gameDir_ + "/Save");
+    QDir().mkpath(tmp_.path() + "/config");
+    for (const char* folder : {"Data", "Maps", "Zvuk"})
+        QFile::link(QString(VARHELIN_BUILT_GAME_DIR) + "/" + folder, gameDir_ + "/" + folder);
+    registerScreens();
+    session_ = std::make_unique<vb::HeadlessSession>(gameDir_, tmp_.path() + "/config");
+}
+
+void GameFixture::TearDown() { session_.reset(); }
+
+void GameFixture::click(vb::Control& control, int button) {
+    ASSERT_TRUE(control.effectivelyVisible()) << control.Name().toStdString() << " is not visible";
+    ASSERT_TRUE(control.effectivelyEnabled()) << control.Name().toStdString() << " is not enabled";
+    control.playerClickSequence(button);
+}
+
+void GameFixture::mouseDown(vb::Control& control, int button) {
+    ASSERT_TRUE(control.effectivelyVisible()) << control.Name().toStdString() << " is not visible";
+    control.playerMouseDown(button, 0, 0, 0);
+}
+
+void GameFixture::mouseUp(vb::Control& control, int button) {
+    ASSERT_TRUE(control.effectivelyVisible()) << control.Name().toStdString() << " is not visible";
+    control.playerMouseUp(button, 0, 0, 0);
+}
+
+void GameFixture::key(vb::Form& screen, int keyCode) {
+    ASSERT_TRUE(screen.Visible()) << screen.Name().toStdString() << " is not shown";
+    screen.playerKeyUp(keyCode, 0);
+}
+
+std::vector<QString> GameFixture::boxes() {
+    std::vector<QString> texts;
+    for (const auto& box : session_->takeBoxes()) texts.push_back(box.title + " | " + box.text);
+    return texts;
+}
+
+void GameFixture::ownCopyOf(const QString& folder) {
+    const QString link = gameDir_ + "/" + folder;
+    QFile::remove(link);
+    QDir().mkpath(link);
+    const QDir source(QString(VARHELIN_BUILT_GAME_DIR) + "/" + folder);
+    for (const QString& name : source.entryList(QDir::Files)) QFile::copy(source.filePath(name), link + "/" + name);
+}

@@ -101,6 +101,7 @@ void paintCactus(QPainter& p, qreal x, qreal foot, qreal h) {
     cactus.addRoundedRect(QRectF(x - h * 0.32, foot - h * 0.42, h * 0.3, h * 0.1), h * 0.05, h * 0.05);
     cactus.addRoundedRect(QRectF(x + h * 0.2, foot - h * 0.82, h * 0.12, h * 0.4), h * 0.06, h * 0.06);
     cactus.addRoundedRect(QRectF(x, foot - h * 0.5, h * 0.32, h * 0.1), h * 0.05, h * 0.05);
+    cactus.setFillRule(Qt::WindingFill);  // the arms join the stem into one outline
     fillOutlined(p, cactus.simplified(), QColor(0x4e, 0x7a, 0x36));
 }
 
@@ -125,9 +126,18 @@ void paintDesert(QPainter& p) {
 
 void paintHell(QPainter& p) {
     Dice dice(31);
-    for (qreal x : {70.0, 430.0}) {  // two volcanoes with glowing mouths
+    p.setPen(QColor(255, 160, 80));
+    for (int i = 0; i < 60; ++i) p.drawPoint(QPointF(dice.real(0, kWidth), dice.real(0, kHorizon)));  // embers
+    for (qreal x : {70.0, 430.0}) {  // two volcanoes with glowing mouths and lava running down
+        QLinearGradient rock(x - 90, 0, x + 90, 0);
+        rock.setColorAt(0, QColor(0x4a, 0x1e, 0x16));
+        rock.setColorAt(0.5, QColor(0x2a, 0x14, 0x12));
+        rock.setColorAt(1, QColor(0x12, 0x0a, 0x0a));
         fillOutlined(p, polygonPath({{x - 90, kHorizon + 40}, {x - 16, kHorizon - 70}, {x + 16, kHorizon - 70}, {x + 90, kHorizon + 40}}),
-                     QColor(0x22, 0x12, 0x12));
+                     rock);
+        QPainterPath trickle(QPointF(x - 6, kHorizon - 70));
+        trickle.cubicTo(x - 14, kHorizon - 40, x - 4, kHorizon - 10, x - 22, kHorizon + 30);
+        p.strokePath(trickle, QPen(QColor(0xf0, 0x6a, 0x1a), 3, Qt::SolidLine, Qt::RoundCap));
         QRadialGradient mouth(QPointF(x, kHorizon - 72), 30);
         mouth.setColorAt(0, QColor(255, 180, 60, 230));
         mouth.setColorAt(1, QColor(255, 60, 20, 0));
@@ -148,8 +158,6 @@ void paintHell(QPainter& p) {
             at = next;
         }
     }
-    p.setPen(QColor(255, 160, 80));
-    for (int i = 0; i < 60; ++i) p.drawPoint(QPointF(dice.real(0, kWidth), dice.real(0, kHorizon)));  // embers
 }
 
 }  // namespace

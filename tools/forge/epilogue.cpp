@@ -1,4 +1,4 @@
-// "epilog.jpg": dawn over Seladon, the royal city, with the hero's sword planted before it.
+// "epilog.jpg": dusk over Seladon, the royal city, with the hero's sword planted before it.
 #include <QLinearGradient>
 #include <QRadialGradient>
 
@@ -36,7 +36,10 @@ void paintSword(QPainter& p) {
     steel.setColorAt(0, QColor(0xd0, 0xd8, 0xe8));
     steel.setColorAt(1, QColor(0x60, 0x68, 0x7a));
     steel.setSpread(QGradient::RepeatSpread);
-    fillOutlined(p, polygonPath({{278, 160}, {286, 160}, {286, 236}, {282, 244}, {278, 236}}), steel);
+    fillOutlined(p, polygonPath({{278, 160}, {286, 160}, {286, 232}, {278, 232}}), steel);  // its point is in the ground
+    QPainterPath mound;
+    mound.addEllipse(QPointF(282, 233), 10, 3);
+    p.fillPath(mound, QColor(0x2a, 0x1e, 0x14));
     fillOutlined(p, polygonPath({{266, 154}, {298, 154}, {298, 160}, {266, 160}}), QColor(0xd8, 0xa8, 0x48));
     fillOutlined(p, polygonPath({{279.5, 136}, {284.5, 136}, {284.5, 154}, {279.5, 154}}), QColor(0x6a, 0x3a, 0x1e));
     QPainterPath pommel;
@@ -50,11 +53,11 @@ QImage epilogueScene() {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient dawn(0, 0, 0, 190);
-    dawn.setColorAt(0, QColor(0x28, 0x24, 0x5a));
-    dawn.setColorAt(0.55, QColor(0xc0, 0x5a, 0x5a));
-    dawn.setColorAt(1, QColor(0xff, 0xc0, 0x6a));
-    p.fillRect(image.rect(), dawn);
+    QLinearGradient dusk(0, 0, 0, 190);
+    dusk.setColorAt(0, QColor(0x28, 0x24, 0x5a));
+    dusk.setColorAt(0.55, QColor(0xc0, 0x5a, 0x5a));
+    dusk.setColorAt(1, QColor(0xff, 0xc0, 0x6a));
+    p.fillRect(image.rect(), dusk);
     Dice dice(9);
     p.setPen(QColor(0xf0, 0xf0, 0xff));
     for (int i = 0; i < 40; ++i) p.drawPoint(QPointF(dice.real(0, kWidth), dice.real(0, 70)));

@@ -7,6 +7,7 @@
 
 #include "fonts.h"
 #include "forge.h"
+#include "paint.h"
 
 namespace forge {
 namespace {
@@ -32,7 +33,7 @@ void paintPlate(QPainter& p, QSize size) {
     p.drawLine(plate.bottomLeft(), plate.bottomRight());
     p.drawLine(plate.topRight(), plate.bottomRight());
     if (size.width() >= 60) {  // rivets at both ends of the wide plates
-        for (int x : {4, size.width() - 6}) {
+        for (int x : {3, size.width() - 5}) {
             p.fillRect(x, size.height() / 2 - 1, 2, 2, QColor(0x3a, 0x28, 0x18));
             p.fillRect(x, size.height() / 2 - 1, 1, 1, QColor(0xe0, 0xc0, 0x88));
         }
@@ -43,9 +44,10 @@ QPainterPath symbolPath(QChar symbol, QSize size) {
     const qreal cx = size.width() / 2.0, cy = size.height() / 2.0;
     QPainterPath path;
     if (symbol == '+') {
-        path.addRect(cx - 6, cy - 2, 12, 4);
-        path.addRect(cx - 2, cy - 6, 4, 12);
-        return path.simplified();
+        const qreal a = 2, b = 6;  // half the bar's thickness, half its length
+        return polygonPath({{cx - a, cy - b}, {cx + a, cy - b}, {cx + a, cy - a}, {cx + b, cy - a}, {cx + b, cy + a},
+                            {cx + a, cy + a}, {cx + a, cy + b}, {cx - a, cy + b}, {cx - a, cy + a}, {cx - b, cy + a},
+                            {cx - b, cy - a}, {cx - a, cy - a}});
     }
     const qreal dir = symbol == '<' ? -1 : 1;  // the arrow's point goes this way
     path.moveTo(cx + dir * 8, cy);
@@ -72,7 +74,7 @@ void paintWord(QPainter& p, const QString& word, QSize size) {
     const QRect box(0, 0, size.width(), size.height() - 1);
     int pixels = 14;  // the largest size that leaves a margin inside the frame
     for (; pixels > 8; --pixels) {
-        if (QFontMetrics(fontOf(Typeface::Serif, pixels)).horizontalAdvance(word) <= size.width() - 14) break;
+        if (QFontMetrics(fontOf(Typeface::Serif, pixels)).horizontalAdvance(word) <= size.width() - 18) break;
     }
     p.setFont(fontOf(Typeface::Serif, pixels));
     p.setPen(kInkShadow);

@@ -38,6 +38,29 @@ void paintMasonry(QPainter& p) {
     }
 }
 
+// A torch-lit pillar in the empty right part of the hall.
+void paintPillar(QPainter& p, qreal x) {
+    QLinearGradient stone(x - 14, 0, x + 14, 0);
+    stone.setColorAt(0, QColor(0x8a, 0x84, 0x80));
+    stone.setColorAt(1, QColor(0x38, 0x34, 0x38));
+    fillOutlined(p, polygonPath({{x - 11, 30}, {x + 11, 30}, {x + 11, 240}, {x - 11, 240}}), stone);
+    fillOutlined(p, polygonPath({{x - 16, 22}, {x + 16, 22}, {x + 16, 30}, {x - 16, 30}}), stone);
+    fillOutlined(p, polygonPath({{x - 16, 240}, {x + 16, 240}, {x + 16, 250}, {x - 16, 250}}), stone);
+    QRadialGradient fire(QPointF(x, 92), 34);
+    fire.setColorAt(0, QColor(255, 200, 90, 200));
+    fire.setColorAt(1, QColor(255, 120, 40, 0));
+    p.fillRect(QRectF(x - 34, 58, 68, 68), fire);
+    fillOutlined(p, polygonPath({{x - 4, 100}, {x + 4, 100}, {x + 2, 112}, {x - 2, 112}}), QColor(0x5a, 0x36, 0x1e));
+    fillOutlined(p, polygonPath({{x - 5, 100}, {x, 84}, {x + 5, 100}}), QColor(0xff, 0xb0, 0x40), 0.6);
+}
+
+// The road of the journey: a faint golden line from each world's portal to the next one's.
+void paintJourney(QPainter& p, const QList<QPointF>& centres) {
+    QPainterPath road(centres.first());
+    for (const QPointF& centre : centres) road.lineTo(centre);
+    p.strokePath(road, QPen(QColor(0xd8, 0xb0, 0x60, 90), 1.6, Qt::DashLine));
+}
+
 void paintNiche(QPainter& p, QPointF centre, QColor glow) {
     QPainterPath rim;
     rim.addEllipse(centre, 14, 14);
@@ -61,10 +84,11 @@ QImage portalHallScene() {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     paintMasonry(p);
-    for (int world = 1; world <= 12; ++world) {
-        const QPoint corner = kPortals[world - 1];
-        paintNiche(p, QPointF((corner.x() + 105) / 15.0, (corner.y() + 105) / 15.0), glowOf(world));
-    }
+    paintPillar(p, 272);
+    QList<QPointF> centres;
+    for (const QPoint corner : kPortals) centres.append(QPointF((corner.x() + 105) / 15.0, (corner.y() + 105) / 15.0));
+    paintJourney(p, centres);
+    for (int world = 1; world <= 12; ++world) paintNiche(p, centres[world - 1], glowOf(world));
     return image;
 }
 

@@ -64,15 +64,20 @@ void paintMage(QPainter& p) {
 
 void paintBarbarian(QPainter& p) {
     paintBackdrop(p, QColor(0x8a, 0x3a, 0x22));
-    fillOutlined(p, polygonPath({{6, 10}, {10, 8}, {24, 70}, {20, 72}}), QColor(0x6a, 0x44, 0x24));  // axe haft
-    fillOutlined(p, polygonPath({{2, 12}, {10, 4}, {18, 14}, {10, 22}}), QColor(0xb8, 0xc0, 0xc8));
+    fillOutlined(p, polygonPath({{9, 6}, {13, 5}, {25, 72}, {21, 73}}), QColor(0x6a, 0x44, 0x24));  // axe haft
+    QPainterPath blade(QPointF(8, 8));
+    blade.cubicTo(0, 10, -2, 22, 4, 30);
+    blade.lineTo(13, 20);
+    blade.closeSubpath();
+    fillOutlined(p, blade, QColor(0xc0, 0xc8, 0xd0));
     QLinearGradient fur(0, 58, 0, kHeight);
     fur.setColorAt(0, QColor(0x9a, 0x6a, 0x3a));
     fur.setColorAt(1, QColor(0x4a, 0x2e, 0x16));
     paintShoulders(p, fur);
-    fillOutlined(p, ellipse(QPointF(40.5, 40), 17, 19), QColor(0x8a, 0x4a, 0x1c));  // wild hair
+    const QColor hair(0x8a, 0x4a, 0x1c);
+    fillOutlined(p, polygonPath({{26, 34}, {55, 34}, {58, 62}, {52, 58}, {50, 66}, {31, 66}, {29, 58}, {23, 62}}), hair);
     paintFace(p, QPointF(40.5, 44));
-    fillOutlined(p, polygonPath({{29, 50}, {52, 50}, {49, 64}, {40.5, 68}, {32, 64}}), QColor(0xa0, 0x56, 0x20));  // beard
+    fillOutlined(p, polygonPath({{29, 50}, {52, 50}, {49, 64}, {40.5, 68}, {32, 64}}), hair.lighter(115));  // beard
     QLinearGradient iron(0, 24, 0, 36);
     iron.setColorAt(0, QColor(0xc0, 0xc4, 0xcc));
     iron.setColorAt(1, QColor(0x60, 0x64, 0x70));
@@ -80,9 +85,13 @@ void paintBarbarian(QPainter& p) {
     helm.cubicTo(26, 20, 55, 20, 55, 36);
     helm.closeSubpath();
     fillOutlined(p, helm, iron);
-    for (qreal side : {-1.0, 1.0}) {  // horns
-        const qreal x = 40.5 + side * 14;
-        fillOutlined(p, polygonPath({{x, 28}, {x + side * 12, 20}, {x + side * 14, 6}, {x + side * 5, 33}}), QColor(0xf0, 0xe6, 0xc8));
+    for (qreal side : {-1.0, 1.0}) {  // horns curving up from the helmet's sides
+        const qreal x = 40.5 + side * 13;
+        QPainterPath horn(QPointF(x, 33));
+        horn.cubicTo(x + side * 12, 32, x + side * 15, 22, x + side * 13, 12);
+        horn.cubicTo(x + side * 10, 20, x + side * 6, 25, x - side * 1, 26);
+        horn.closeSubpath();
+        fillOutlined(p, horn, QColor(0xf0, 0xe6, 0xc8));
     }
 }
 
@@ -92,20 +101,30 @@ void paintPaladin(QPainter& p) {
     steel.setColorAt(0, QColor(0xe8, 0xec, 0xf2));
     steel.setColorAt(1, QColor(0x70, 0x78, 0x88));
     paintShoulders(p, steel);
+    for (qreal x : {14.0, 67.0}) fillOutlined(p, ellipse(QPointF(x, 68), 11, 7), steel);  // pauldrons
     fillOutlined(p, polygonPath({{28, 64}, {53, 64}, {53, kHeight}, {28, kHeight}}), QColor(0xf4, 0xf0, 0xe4));  // tabard
-    fillOutlined(p, polygonPath({{38.5, 67}, {42.5, 67}, {42.5, 88}, {38.5, 88}}), QColor(0xc8, 0x24, 0x20), 0.6);
-    fillOutlined(p, polygonPath({{32, 72}, {49, 72}, {49, 76}, {32, 76}}), QColor(0xc8, 0x24, 0x20), 0.6);
-    paintFace(p, QPointF(40.5, 42));
-    QPainterPath helm(QPointF(25, 44));
-    helm.cubicTo(24, 16, 57, 16, 56, 44);
-    helm.lineTo(52, 44);
-    helm.cubicTo(52, 32, 29, 32, 29, 44);
+    QPainterPath cross = polygonPath({{38.5, 67}, {42.5, 67}, {42.5, 88}, {38.5, 88}});
+    cross.addPath(polygonPath({{32, 72}, {49, 72}, {49, 76}, {32, 76}}));
+    cross.setFillRule(Qt::WindingFill);
+    fillOutlined(p, cross.simplified(), QColor(0xc8, 0x24, 0x20), 0.6);
+    paintFace(p, QPointF(40.5, 44));
+    QPainterPath plume(QPointF(40, 22));  // sweeps back from the crest
+    plume.cubicTo(44, 8, 58, 4, 66, 14);
+    plume.cubicTo(56, 10, 48, 16, 45, 24);
+    plume.closeSubpath();
+    fillOutlined(p, plume, QColor(0xd8, 0x30, 0x28));
+    QPainterPath helm(QPointF(26, 50));
+    helm.cubicTo(22, 16, 59, 16, 55, 50);
+    helm.lineTo(51, 50);
+    helm.lineTo(51, 38);
+    helm.lineTo(30, 38);
+    helm.lineTo(30, 50);
     helm.closeSubpath();
     QLinearGradient shine(25, 0, 56, 0);
     shine.setColorAt(0, QColor(0xf8, 0xfa, 0xff));
     shine.setColorAt(1, QColor(0x78, 0x80, 0x92));
     fillOutlined(p, helm, shine);
-    fillOutlined(p, polygonPath({{38, 14}, {43, 14}, {46, 2}, {35, 4}}), QColor(0xd8, 0x30, 0x28));  // plume
+    fillOutlined(p, polygonPath({{39, 36}, {42, 36}, {42, 49}, {39, 49}}), shine);  // nose guard
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 
 #include <QtGlobal>
 
+#include "adventure/form1.h"
 #include "frontend/form2.h"
+#include "frontend/form4.h"
+#include "frontend/form6.h"
 #include "frontend/form7.h"
 #include "platform/runtime.h"
+#include "town/form3.h"
 
 void registerScreens() {
     static bool done = false;
@@ -12,6 +16,10 @@ void registerScreens() {
     done = true;
     Q_INIT_RESOURCE(sets);
     vb::Runtime& rt = vb::Runtime::instance();
+    rt.registerScreen<Form1>("Form1");
     rt.registerScreen<Form2>("Form2");
+    rt.registerScreen<Form3>("Form3");
+    rt.registerScreen<Form4>("Form4");
+    rt.registerScreen<Form6>("Form6");
     rt.registerScreen<Form7>("Form7");
 }

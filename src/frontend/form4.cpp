@@ -1,0 +1,3 @@
+#include "frontend/form4.h"
+
+Form4::Form4() : vb::Form("Form4") {}

@@ -1,0 +1,3 @@
+#include "frontend/form6.h"
+
+Form6::Form6() : vb::Form("Form6") {}

@@ -1,7 +1,7 @@
 // Contact sheets: every picture of a set enlarged three times, without smoothing, with its
 // name under it, so the whole set can be checked at a glance.
-#include <QCollator>
 #include <QDir>
+#include <algorithm>
 #include <QImage>
 #include <QPainter>
 
@@ -13,13 +13,11 @@ namespace {
 
 constexpr int kScale = 3, kGap = 8, kLabel = 14, kMaxWidth = 1200;
 
-// Sorted as numbers, so 2.png comes before 10.png.
+// In the order of their indexes, so 2.png comes before 10.png; named pictures by name.
 QFileInfoList picturesIn(const QDir& dir) {
-    QFileInfoList files = dir.entryInfoList({"*.png"}, QDir::Files);
-    QCollator numeric;
-    numeric.setNumericMode(true);
-    std::sort(files.begin(), files.end(), [&](const QFileInfo& a, const QFileInfo& b) {
-        return numeric.compare(a.completeBaseName(), b.completeBaseName()) < 0;
+    QFileInfoList files = dir.entryInfoList({"*.png"}, QDir::Files, QDir::Name);
+    std::stable_sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return a.completeBaseName().toInt() < b.completeBaseName().toInt();
     });
     return files;
 }
@@ -42,8 +40,8 @@ void writeSheet(const QFileInfoList& files, const QString& path) {
     for (int i = 0; i < pictures.size(); ++i) {
         const QPoint at(kGap + (i % columns) * (cell.width() + kGap), kGap + (i / columns) * (cell.height() + kLabel + kGap));
         const QImage& picture = pictures[i];
-        p.drawImage(at, picture.scaled(picture.size() * kScale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-        p.drawText(QRect(at.x(), at.y() + cell.height(), cell.width(), kLabel), Qt::AlignCenter, files[i].completeBaseName());
+        p.drawImage(at + QPoint((cell.width() - picture.width() * kScale) / 2, 0), picture.scaled(picture.size() * kScale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        p.drawText(QRect(at.x(), at.y() + picture.height() * kScale, cell.width(), kLabel), Qt::AlignCenter, files[i].completeBaseName());
     }
     p.end();
     writeImage(sheet, path);

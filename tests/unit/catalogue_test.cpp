@@ -1,6 +1,7 @@
 // The item catalogue: lookups, pictures, bonuses, the smith's lists, prices and loot ranges.
 #include <gtest/gtest.h>
 #include <QSet>
+#include <map>
 #include "core/catalogue.h"
 
 using namespace core;
@@ -180,8 +181,9 @@ TEST(CataloguePrices, EveryListedWeaponHasItsTierPrice) {
         if (v.UrovenNabidky == NeprodavaSe)
             continue;
         EXPECT_GT(v.CenaVeci, 0);
-        if (v.UrovenNabidky != VzdyVNabidce)
+        if (v.UrovenNabidky != VzdyVNabidce) {
             EXPECT_EQ(v.CenaVeci, cenaUrovne.at(v.UrovenNabidky));
+        }
     }
 }
 

@@ -1,0 +1,58 @@
+#pragma once
+// A player's save folder GameDir\Save\<name> and its five files. The screens hold the record's
+// values in their controls; these functions only move them between the controls' texts and the
+// files, opening and closing each file within the call. Failures are the runtime's errors
+// (vb::RuntimeError), which the screens that expect them catch.
+//
+// A player's name is the name of a folder, so a name that is no valid folder name on common
+// systems (see vb::isValidFolderName) never reaches the disk: every call below refuses it.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "profiles/record.h"
+
+namespace profiles {
+
+// GameDir & "\Save\" & jmeno; error 76 for a name that is no valid folder name.
+QString saveDir(const QString& jmeno);
+
+// Creates the save folder. Error 75 when a folder of that name exists in any letter case, the name
+// is no valid folder name, or the players folder is missing.
+void makeSaveFolder(const QString& jmeno);
+// Removes the save folder with everything in it; 76 when it is missing, 70 when something stays.
+void removeSaveFolder(const QString& jmeno);
+
+// Replaces Postava.sav whole; a write cut short leaves the previous file as it was.
+void writeCharacterFile(const QString& jmeno, const PostavaSav& postava);
+// Reads the first 21 lines of Postava.sav: error 53 when it is missing, 62 when it is shorter.
+PostavaSav readCharacterFile(const QString& jmeno);
+
+// A key of Svety.ini or Hlavni.ini (the key decides the file): the stored value cut to the key's
+// buffer, the key's default when the file, the section or the key is missing.
+QString readKey(const QString& jmeno, const QString& klic);
+// Sets a key of Svety.ini or Hlavni.ini, creating the file, the section and the key as needed.
+void writeKey(const QString& jmeno, const QString& klic, const QString& hodnota);
+
+// A world count (Svet1 to Svet12) or Nedohrano as a number: the number its text starts with.
+int worldCount(const QString& hodnota);
+
+// The worlds listed in Hlavni.sav in file order, repeats included; empty when there is no file.
+QStringList readWorldList(const QString& jmeno);
+// Appends one world name to Hlavni.sav, creating it.
+void appendWorld(const QString& jmeno, const QString& svet);
+
+// One object taken or defeated in the world being played, as the lines of Nedokonceno.lvl hold it.
+struct PoziceObjektu {
+    QString Left;
+    QString Top;
+};
+
+// Appends the numbers to Nedokonceno.lvl in print form (" 480 "), creating the file.
+void appendPositions(const QString& jmeno, const QList<qint32>& pozice);
+// The lines of Nedokonceno.lvl taken in pairs, Left then Top; empty when there is no file.
+QList<PoziceObjektu> readPositions(const QString& jmeno);
+// Deletes Nedokonceno.lvl when it exists.
+void deletePositionFile(const QString& jmeno);
+
+}  // namespace profiles

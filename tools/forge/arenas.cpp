@@ -2,6 +2,7 @@
 // The monster stands at 216, 216 (64 x 64), so each scene keeps open ground around that spot.
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 
 #include "paint.h"
@@ -32,9 +33,9 @@ Palette paletteOf(Land land) {
 // A ridge of hills across the picture, its height a sum of slow waves.
 QPainterPath ridge(qreal base, qreal height, double phase) {
     QPainterPath path(QPointF(0, kHeight));
-    for (int x = 0; x <= kWidth; x += 4) {
-        const double y = base - height * (0.6 + 0.25 * std::sin(x / 53.0 + phase) + 0.15 * std::sin(x / 17.0 + 2 * phase));
-        path.lineTo(x, y);
+    for (int step = 0; step <= kWidth + 3; step += 4) {
+        const int x = std::min(step, kWidth);  // the last point sits on the right edge
+        path.lineTo(x, base - height * (0.6 + 0.25 * std::sin(x / 53.0 + phase) + 0.15 * std::sin(x / 17.0 + 2 * phase)));
     }
     path.lineTo(kWidth, kHeight);
     path.closeSubpath();
@@ -78,6 +79,11 @@ void paintTree(QPainter& p, qreal x, qreal foot, qreal size, Dice& dice) {
 
 void paintForest(QPainter& p) {
     Dice dice(11);
+    p.setPen(QColor(0x3a, 0x70, 0x24));  // grass first, so the trees stand in front of it
+    for (int i = 0; i < 220; ++i) {
+        const QPointF foot(dice.real(0, kWidth), dice.real(kHorizon + 45, kHeight));
+        p.drawLine(foot, foot + QPointF(dice.real(-2, 2), -dice.real(3, 6)));
+    }
     for (int i = 0; i < 26; ++i) {
         const qreal x = dice.real(0, kWidth);
         if (x > 150 && x < 350) continue;  // the clearing
@@ -86,11 +92,6 @@ void paintForest(QPainter& p) {
     for (int i = 0; i < 8; ++i) {
         const qreal x = i % 2 ? dice.real(0, 110) : dice.real(400, kWidth);
         paintTree(p, x, dice.real(kHeight - 60, kHeight + 10), dice.real(110, 150), dice);
-    }
-    p.setPen(QColor(0x3a, 0x70, 0x24));
-    for (int i = 0; i < 220; ++i) {
-        const QPointF foot(dice.real(0, kWidth), dice.real(kHorizon + 45, kHeight));
-        p.drawLine(foot, foot + QPointF(dice.real(-2, 2), -dice.real(3, 6)));
     }
 }
 

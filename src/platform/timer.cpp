@@ -80,13 +80,18 @@ GameTimer* Scheduler::nextDue(qint64 until) const {
 
 void Scheduler::fire(GameTimer* timer) {
     timer->due_ = clockMs() + timer->interval_;
-    timer->order_ = ++counter_;
     if (timer->Tick) Runtime::instance().dispatch(timer->Tick);
 }
 
 void Scheduler::advance(qint64 ms) {
     const qint64 target = clockMs() + std::max<qint64>(ms, 0);
     Runtime& rt = Runtime::instance();
+    // Time passing inside a handler or a message box fires nothing; what fell due then fires
+    // (once) on the next advance after the event.
+    if (rt.inEvent()) {
+        moveVirtualClock(target - clockMs());
+        return;
+    }
     while (!rt.ended()) {
         GameTimer* timer = nextDue(target);
         if (!timer) break;

@@ -30,7 +30,7 @@ private:
     int interval_;
     bool running_;
     qint64 due_ = 0;
-    quint64 order_ = 0;  // ties of equal due times fire in the order the timers were started
+    quint64 order_ = 0;  // ties of equal due times fire in the order the timers were switched on
 };
 
 // Fires the due timers: on the real clock through one Qt timer woken for the next tick, on the

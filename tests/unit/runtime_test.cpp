@@ -1,0 +1,195 @@
+// The forms runtime's contracts: lifecycle, dispatcher, End, uncaught errors, timers, controls.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/controlarray.h"
+#include "platform/drawn.h"
+#include "platform/native.h"
+#include "platform/paths.h"
+#include "platform/runtime.h"
+#include "platform/timer.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+// A small screen that records what happens to it.
+std::vector<QString> journal;
+
+class Probe : public vb::Form {
+public:
+    Probe()
+        : vb::Form("Probe"), Note(*this, nullptr, "Note"), Box(*this, nullptr, "Box"),
+          Fast(*this, nullptr, "Fast", 100, false), Slow(*this, nullptr, "Slow", 250, false),
+          Check(*this, nullptr, "Check"), Slots(*this, nullptr, "Slots", 0, 2) {
+        Note.setCaption("designed");
+        Fast.Tick = [this] { journal.push_back(QString("fast %1").arg(vb::clockMs())); };
+        Slow.Tick = [this] { journal.push_back(QString("slow %1").arg(vb::clockMs())); };
+        Check.Click = [this] { journal.push_back(QString("check %1").arg(Check.Value())); };
+        Slots.Click = [](int index) { journal.push_back(QString("slot %1").arg(index)); };
+    }
+    ~Probe() override { journal.push_back("destroyed"); }
+    void Form_Load() override { journal.push_back("load " + Note.Caption()); }
+
+    vb::Label Note;
+    vb::PictureBox Box;
+    vb::GameTimer Fast, Slow;
+    vb::CheckBox Check;
+    vb::ControlArray<vb::Label> Slots;
+};
+
+class RuntimeTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        runtime().registerScreen<Probe>("Probe");
+        journal.clear();
+    }
+    Probe& probe() { return vb::form<Probe>(); }
+};
+
+TEST_F(RuntimeTest, FirstTouchLoadsWithDesignerValuesThenFormLoad) {
+    EXPECT_FALSE(runtime().isLoaded("Probe"));
+    EXPECT_EQ(probe().Note.Caption(), "designed");
+    EXPECT_EQ(journal, std::vector<QString>{"load designed"});
+}
+
+TEST_F(RuntimeTest, UnloadGivesAFreshCopyOnTheNextTouch) {
+    probe().Note.setCaption("changed");
+    probe().Unload();
+    EXPECT_FALSE(runtime().isLoaded("Probe"));
+    EXPECT_EQ(probe().Note.Caption(), "designed");
+    EXPECT_EQ(journal, (std::vector<QString>{"load designed", "destroyed", "load designed"}));
+}
+
+TEST_F(RuntimeTest, UnloadInsideAHandlerWaitsUntilTheHandlerReturns) {
+    Probe& p = probe();
+    p.Show();
+    p.Note.Click = [&p] {
+        p.Unload();
+        journal.push_back("after unload " + p.Note.Caption());  // the screen is still whole here
+    };
+    click(p.Note);
+    EXPECT_EQ(journal, (std::vector<QString>{"load designed", "after unload designed", "destroyed"}));
+    EXPECT_FALSE(runtime().isLoaded("Probe"));
+}
+
+TEST_F(RuntimeTest, EndStopsTheHandlerAndUnloadsEverything) {
+    Probe& p = probe();
+    p.Show();
+    p.Note.Click = [] {
+        vb::End();
+        journal.push_back("never");
+    };
+    click(p.Note);
+    EXPECT_TRUE(runtime().ended());
+    EXPECT_FALSE(runtime().isLoaded("Probe"));
+    EXPECT_EQ(journal.back(), "destroyed");
+}
+
+TEST_F(RuntimeTest, UncaughtErrorShowsItsNumberAndTextAndEnds) {
+    Probe& p = probe();
+    p.Show();
+    p.Note.Click = [] { vb::LoadPicture(vb::GameDir() + "\\Data\\chybi.bmp"); };
+    click(p.Note);
+    const auto shown = boxes();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].startsWith("Varhelin | Chyba za běhu 53:")) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains("chybi.bmp"));
+    EXPECT_TRUE(runtime().ended());
+}
+
+TEST_F(RuntimeTest, MessageBoxWithoutTitleShowsTheGamesName) {
+    session().queueAnswer(vb::vbYes);
+    int answer = 0;
+    runtime().dispatch([&] { answer = vb::MsgBox("Opravdu?", vb::vbYesNo); });
+    EXPECT_EQ(answer, vb::vbYes);
+    EXPECT_EQ(boxes(), std::vector<QString>{"Varhelin | Opravdu?"});
+}
+
+TEST_F(RuntimeTest, TimersFireInTimeOrderOnTheVirtualClock) {
+    runtime().dispatch([&] {
+        probe().Fast.setEnabled(true);
+        probe().Slow.setEnabled(true);
+    });
+    advance(500);
+    EXPECT_EQ(journal, (std::vector<QString>{"load designed", "fast 100", "fast 200", "slow 250", "fast 300",
+                                             "fast 400", "fast 500", "slow 500"}));
+}
+
+TEST_F(RuntimeTest, NoTickInsideAHandlerOrWhileABoxWaits) {
+    Probe& p = probe();
+    p.Show();
+    p.Fast.setEnabled(true);
+    // The handler holds a message box while the clock passes two ticks of the timer.
+    runtime().answerer = [this](const vb::MessageBoxShown&) {
+        journal.push_back("box open");
+        advance(250);
+        journal.push_back("box closed");
+        return int(vb::vbOK);
+    };
+    p.Note.Click = [] { vb::MsgBox("Počkej"); };
+    click(p.Note);
+    EXPECT_EQ(journal, (std::vector<QString>{"load designed", "box open", "box closed"}));
+    advance(100);  // the ticks that fell due meanwhile come once, then the rhythm goes on
+    EXPECT_EQ(journal, (std::vector<QString>{"load designed", "box open", "box closed", "fast 250", "fast 350"}));
+}
+
+TEST_F(RuntimeTest, TimersOfAnUnloadedScreenStop) {
+    probe().Fast.setEnabled(true);
+    probe().Unload();
+    journal.clear();
+    advance(1000);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(RuntimeTest, CheckBoxSetFromCodeRunsItsClick) {
+    runtime().dispatch([&] { probe().Check.setValue(1); });
+    runtime().dispatch([&] { probe().Check.setValue(1); });  // no change, no click
+    EXPECT_EQ(journal, (std::vector<QString>{"load designed", "check 1"}));
+}
+
+TEST_F(RuntimeTest, ControlArrayPassesTheIndexAndRefusesAMissingOne) {
+    Probe& p = probe();
+    p.Show();
+    click(p.Slots(2));
+    EXPECT_EQ(journal.back(), "slot 2");
+    runtime().dispatch([&] { p.Slots(3); });
+    EXPECT_TRUE(boxes().at(0).contains("Chyba za běhu 9"));
+}
+
+TEST_F(RuntimeTest, TwipsAreKeptExactly) {
+    Probe& p = probe();
+    p.Note.Move(-1000, 7, 481, 13);
+    EXPECT_EQ(p.Note.Left(), -1000);
+    EXPECT_EQ(p.Note.Top(), 7);
+    EXPECT_EQ(p.Note.Width(), 481);
+    EXPECT_EQ(p.Note.Height(), 13);
+}
+
+TEST_F(RuntimeTest, PressLookSinksWhileHeldAndFlattensOnRelease) {
+    Probe& p = probe();
+    p.Show();
+    vb::pressLook(p.Box);
+    mouseDown(p.Box, vb::vbRightButton);
+    EXPECT_EQ(p.Box.BorderStyle(), 1);
+    mouseUp(p.Box, vb::vbRightButton);
+    EXPECT_EQ(p.Box.BorderStyle(), 0);
+}
+
+TEST_F(RuntimeTest, PaintedPicturesStayInTheBoxUntilCls) {
+    Probe& p = probe();
+    p.Box.Move(0, 0, 960, 960);
+    QImage red(32, 32, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    p.Box.PaintPicture(red, 480, 480);
+    EXPECT_EQ(p.Box.canvas().pixelColor(40, 40), QColor(Qt::red));
+    EXPECT_EQ(p.Box.canvas().pixelColor(10, 10).alpha(), 0);
+    p.Box.setWidth(1440);  // growing keeps what was painted
+    EXPECT_EQ(p.Box.canvas().pixelColor(40, 40), QColor(Qt::red));
+    p.Box.Cls();
+    EXPECT_EQ(p.Box.canvas().pixelColor(40, 40).alpha(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// The sound and music player, the file dialog and the screens' cursor.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+#include "platform/commondialog.h"
+#include "platform/mmcontrol.h"
+#include "platform/paths.h"
+#include "platform/runtime.h"
+#include "platform/screen.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+class Player : public vb::Form {
+public:
+    Player() : vb::Form("Player"), Hudba(*this, nullptr, "Hudba"), Dialog1(*this, nullptr, "Dialog1") {}
+    vb::MMControl Hudba;
+    vb::CommonDialog Dialog1;
+};
+
+class MediaTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        runtime().registerScreen<Player>("Player");
+    }
+    Player& player() { return vb::form<Player>(); }
+};
+
+TEST_F(MediaTest, CommandsAreRecordedInOrderWithTheirFile) {
+    vb::MMControl& hudba = player().Hudba;
+    EXPECT_EQ(hudba.Mode(), vb::mciModeNotOpen);
+    hudba.setFileName("/hudba/pisen.mp3");
+    hudba.setCommand("Open");
+    EXPECT_EQ(hudba.Mode(), vb::mciModeStop);
+    hudba.setCommand("Play");
+    EXPECT_EQ(hudba.Mode(), vb::mciModePlay);
+    hudba.endOfSound();
+    EXPECT_EQ(hudba.Mode(), vb::mciModeStop);  // 525: the song has played to its end
+    hudba.setCommand("Close");
+    EXPECT_EQ(hudba.Mode(), vb::mciModeNotOpen);  // a closed player is not "stopped"
+    ASSERT_EQ(session().sounds.size(), 3u);
+    EXPECT_EQ(session().sounds[0].command, "Open");
+    EXPECT_EQ(session().sounds[0].file, "/hudba/pisen.mp3");
+    EXPECT_EQ(session().sounds[2].command, "Close");
+}
+
+// Without a recorder the real player is used; a file that cannot be played, or a machine without
+// sound, is no error: the player just counts as stopped.
+TEST_F(MediaTest, ARealPlayerWithNothingToPlayReportsStoppedWithoutError) {
+    vb::MMControl::setRecorder(nullptr);
+    vb::MMControl& zvuk = player().Hudba;
+    zvuk.setFileName(vb::GameDir() + "\\Zvuk\\neni.wav");
+    runtime().dispatch([&] {
+        zvuk.setCommand("Open");
+        zvuk.setCommand("Play");
+    });
+    QElapsedTimer waited;
+    waited.start();
+    while (zvuk.Mode() != vb::mciModeStop && waited.elapsed() < 3000) QCoreApplication::processEvents();
+    EXPECT_EQ(zvuk.Mode(), vb::mciModeStop);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_FALSE(runtime().ended());
+}
+
+TEST_F(MediaTest, ACancelledDialogIsAnErrorOnlyWhenAskedFor) {
+    vb::CommonDialog& dialog = player().Dialog1;
+    dialog.ShowOpen();  // nothing queued: the player cancelled
+    EXPECT_TRUE(dialog.FileName().isEmpty());
+    dialog.setCancelError(true);
+    try {
+        dialog.ShowOpen();
+        FAIL() << "a cancelled dialog should be error 32755";
+    } catch (const vb::RuntimeError& e) {
+        EXPECT_EQ(e.number(), 32755);
+    }
+    session().queueFileChoice("/hudba/pisen.mp3");
+    dialog.ShowOpen();
+    EXPECT_EQ(dialog.FileName(), "/hudba/pisen.mp3");
+}
+
+TEST_F(MediaTest, EveryScreenStartsWithTheGamesCursor) {
+    EXPECT_EQ(player().MousePointer(), vb::vbCustom);
+    EXPECT_EQ(player().MouseIcon().size(), QSize(32, 32));
+    EXPECT_EQ(vb::App::Path(), gameDir());
+}
+
+}  // namespace

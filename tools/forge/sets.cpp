@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPainter>
 
+#include "art/art.h"
 #include "faces.h"
 #include "fonts.h"
 #include "forge.h"
@@ -11,7 +12,8 @@
 namespace forge {
 namespace {
 
-// Stand-in drawings until the art lands: a flat colour per set and the picture's index.
+// Stand-in drawings for the figures and icons until their art lands: a flat colour per set and
+// the picture's index.
 QImage placeholder(QSize size, QColor colour, const QString& label) {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(colour);
@@ -57,11 +59,9 @@ void forgeSets(const QString& assetsDir, const QString& setsDir) {
     QHash<QString, QImage> faces;
     for (const Face& face : readFaces(assetsDir)) faces.insert(face.target, buttonFace(face.word, face.size));
 
-    const QColor lands[] = {QColor(0x3c, 0x8a, 0x3c), QColor(0xc8, 0xa0, 0x50), QColor(0x5a, 0x2a, 0x2a)};
     const int landCounts[] = {34, 34, 33};
     for (int land = 0; land < 3; ++land) {
-        for (int n = 1; n <= landCounts[land]; ++n)
-            sets.add(numbered(QString("Krajina%1").arg(land), n), placeholder({32, 32}, lands[land], QString::number(n)));
+        for (int n = 1; n <= landCounts[land]; ++n) sets.add(numbered(QString("Krajina%1").arg(land), n), art::landscapeTile(land, n));
     }
     for (int n = 1; n <= 4; ++n) sets.add(numbered("Postava", n), placeholder({32, 32}, QColor(0x30, 0x50, 0xa0), QString::number(n)));
     QList<QImage> objects;

@@ -1,0 +1,127 @@
+// Walking the map: the arrow keys, the movement rule with the world's completion at the open gate,
+// Esc and Q, the tool tips of the hero and the objects, and the go-home handler.
+#include <QSet>
+
+#include "adventure/form1.h"
+#include "platform/keys.h"
+#include "platform/numbers.h"
+#include "platform/runtime.h"
+#include "profiles/savefolder.h"
+#include "town/form3.h"
+
+namespace {
+
+// The tile pictures the hero may enter; the gate (8) is one of them, locked or open.
+const QSet<int> kPruchoziPole{1, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 23, 24, 25, 26, 27};
+
+struct Sipka {
+    int klavesa;
+    int obrazek;  // Postava picture: the hero facing that way
+    const char* smer;
+};
+const Sipka kSipky[] = {{vb::vbKeyLeft, 4, "vlevo"}, {vb::vbKeyUp, 1, "nahoru"},
+                        {vb::vbKeyRight, 3, "vpravo"}, {vb::vbKeyDown, 2, "dolu"}};
+
+constexpr int kPraveOkraj = 7200;
+constexpr int kDolniOkraj = 6240;
+
+}  // namespace
+
+void Form1::Form_KeyUp(int KeyCode, int) {
+    if (KeyCode == vb::vbKeyEscape) vb::End();
+    // Q runs the quest log as its menu button does; the log decides whether the hero is free.
+    if (KeyCode == vb::vbKeyQ && lblQuestLog.Click) lblQuestLog.Click();
+    if (Hrac.Tag() == "boj" || DalsiLevel.Visible()) return;
+
+    for (const Sipka& sipka : kSipky) {
+        if (sipka.klavesa != KeyCode) continue;
+        Hrac.setPicture(Postava.ListImage(sipka.obrazek));
+        smer = sipka.smer;
+        MoznostPohybu();
+        if (verdikt == "ano") {
+            if (smer == "vlevo" && Hrac.Left() > 0) Hrac.setLeft(Hrac.Left() - 480);
+            if (smer == "nahoru" && Hrac.Top() > 0) Hrac.setTop(Hrac.Top() - 480);
+            if (smer == "vpravo" && Hrac.Left() < kPraveOkraj) Hrac.setLeft(Hrac.Left() + 480);
+            if (smer == "dolu" && Hrac.Top() < kDolniOkraj) Hrac.setTop(Hrac.Top() + 480);
+        }
+        const double stisky = vb::Val(lblkomnaty.Tag()) + 1;
+        lblkomnaty.setTag(vb::numText(stisky));
+        if (stisky > 8) {
+            lblkomnaty.setEnabled(false);
+            lblkomnaty.setVisible(false);
+            malujPudu(1, 0, kDolniOkraj);
+        }
+    }
+
+    if (Tag() == "koncim") {
+        lblSave_Click();
+        Unload();
+        return;
+    }
+    for (int i = 0; i < 50; ++i) {
+        const vb::Image& objekt = Objekt(i);
+        if (objekt.Left() == Hrac.Left() && objekt.Top() == Hrac.Top()) StretObjektu(vb::CInt(objekt.Tag()), i);
+    }
+}
+
+void Form1::MoznostPohybu() {
+    int left = Hrac.Left(), top = Hrac.Top();
+    if (smer == "vlevo") left -= 480;
+    if (smer == "vpravo") left += 480;
+    if (smer == "nahoru") top -= 480;
+    if (smer == "dolu") top += 480;
+
+    const int cil = bunka(left, top);
+    if (cil >= 0) {
+        const QString obrazek = Pole(cil).Caption();
+        if (Mapa.Tag() == "odemceno" && obrazek == "8") {
+            const QString jmeno = JmenoHrace.Caption();
+            const int dokonceno = profiles::worldCount(profiles::readKey(jmeno, Level.Caption()));
+            profiles::writeKey(jmeno, Level.Caption(), QString::number(dokonceno + 1));
+            lblSave_Click();
+            profiles::deletePositionFile(jmeno);
+            Form3& mesto = vb::form<Form3>();
+            mesto.Show();
+            mesto.lblHrac.setCaption(jmeno);
+            setTag("koncim");
+            return;
+        }
+        zapamatovanePole = vb::CInt(obrazek);
+    }
+    if (kPruchoziPole.contains(zapamatovanePole)) {
+        verdikt = "ano";
+    } else {
+        verdikt = "ne";
+        lblHlavniInfo.setCaption(QString::fromUtf8("Tam nemůžeš jít."));
+    }
+}
+
+void Form1::Hrac_MouseMove(int, int, int, int) {
+    Hrac.setToolTipText(JmenoHrace.Caption() + " - " + lblZivoty.Caption() + QString::fromUtf8(" životů."));
+}
+
+void Form1::Objekt_MouseMove(int Index, int, int, int, int) {
+    static const char* const popisy[] = {"Klíč.", "Peníze.", "Lektvar.", "Bojovník.", "Válečník.",
+                                         "Berserkr.", "Gladiátor.", "Titán.", "Čaroděj.", "Mág.",
+                                         "Arcimág.", "Elementární bytost.", "Elementární válečník.",
+                                         "Černý rytíř."};
+    // The tag is compared as text: "01" has no tool tip.
+    QString popis;
+    for (int kod = 1; kod <= 14; ++kod)
+        if (Objekt(Index).Tag() == QString::number(kod)) popis = QString::fromUtf8(popisy[kod - 1]);
+    Objekt(Index).setToolTipText(popis);
+}
+
+// Going home: the label that starts it is hidden for good, so no player reaches it; it is kept
+// whole for when the game offers a way home.
+void Form1::lblkomnaty_Click() {
+    if (Arena.Visible() || DalsiLevel.Visible() || lblStav.Caption() == "prenos") {
+        lblHlavniInfo.setCaption(QString::fromUtf8("Teď nemůžeš jít domů!"));
+        return;
+    }
+    Form3& mesto = vb::form<Form3>();
+    mesto.Show();
+    lblSave_Click();
+    mesto.lblHrac.setCaption(JmenoHrace.Caption());
+    Unload();
+}

@@ -7,7 +7,6 @@
 //   objects                  then one object per line: index column row code-or-name
 // The index must count up from 0, so a source states the index that quests and saves depend on.
 #include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -44,11 +43,9 @@ const QHash<QString, int>& objectNames() {
 // The letter of every picture, read from the legend's table (column "letter", `x` in backticks).
 QHash<QChar, int> readLegend(const QString& assetsDir) {
     const QString path = assetsDir + "/tiles/legend.md";
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) fail("cannot read " + path);
     QHash<QChar, int> pictureOf;
     int pictureColumn = -1, letterColumn = -1;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+    for (const QString& line : readSource(path).split('\n')) {
         if (!line.startsWith('|')) continue;
         const QStringList cells = line.split('|');
         if (pictureColumn < 0) {
@@ -77,19 +74,18 @@ public:
     SourceReader(const QString& path, const QHash<QChar, int>& pictureOf) : path_(path), pictureOf_(pictureOf) {}
 
     World read() {
-        QFile file(path_);
-        if (!file.open(QIODevice::ReadOnly)) fail("cannot read " + path_);
-        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+        const QStringList lines = readSource(path_).split('\n');
         enum { Head, Map, Objects } part = Head;
         for (lineNo_ = 1; lineNo_ <= lines.size(); ++lineNo_) {
             QString line = lines[lineNo_ - 1];
             line.remove('\r');
-            if (part == Map) {
+            if (part == Map && line.trimmed() != "objects") {
                 readRow(line);
                 if (world_.tiles.size() == kColumns * kRows) part = Head;
                 continue;
             }
             line = line.trimmed();
+            if (part == Map) shortMap();
             if (line.isEmpty() || line.startsWith("//")) continue;
             if (line.startsWith("set ")) readSet(line.mid(4).trimmed());
             else if (line == "map") {
@@ -100,7 +96,7 @@ public:
             else if (part == Objects) readObject(line);
             else error("expected \"set N\", \"map\" or \"objects\", found \"" + line + "\"");
         }
-        if (part == Map) error(QString("the map has %1 rows, expected %2").arg(world_.tiles.size() / kColumns).arg(kRows));
+        if (part == Map) shortMap();
         if (world_.set < 0) error("no \"set N\" line");
         if (world_.tiles.isEmpty()) error("no map");
         return world_;
@@ -108,6 +104,9 @@ public:
 
 private:
     [[noreturn]] void error(const QString& what) const { fail(QString("%1:%2: %3").arg(path_).arg(lineNo_).arg(what)); }
+    [[noreturn]] void shortMap() const {
+        error(QString("the map has %1 rows, expected %2").arg(world_.tiles.size() / kColumns).arg(kRows));
+    }
 
     void readSet(const QString& text) {
         bool ok = false;

@@ -63,7 +63,7 @@ void forgeSets(const QString& assetsDir, const QString& setsDir) {
     for (int land = 0; land < 3; ++land) {
         for (int n = 1; n <= landCounts[land]; ++n) sets.add(numbered(QString("Krajina%1").arg(land), n), art::landscapeTile(land, n));
     }
-    for (int n = 1; n <= 4; ++n) sets.add(numbered("Postava", n), placeholder({32, 32}, QColor(0x30, 0x50, 0xa0), QString::number(n)));
+    for (int n = 1; n <= 4; ++n) sets.add(numbered("Postava", n), art::heroPicture(n));
     QList<QImage> objects;
     for (int code = 1; code <= 63; ++code) {
         objects.append(placeholder({32, 32}, QColor(0x80, 0x40, 0x90), QString::number(code)));

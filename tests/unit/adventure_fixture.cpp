@@ -1,0 +1,136 @@
+#include "adventure_fixture.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/ini.h"
+#include "platform/runtime.h"
+#include "platform/textfile.h"
+#include "profiles/record.h"
+#include "profiles/savefolder.h"
+
+namespace {
+
+void writeCrLf(const QString& path, const QStringList& lines) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    for (const QString& line : lines) file.write(vb::toCp1250(line) + "\r\n");
+}
+
+}  // namespace
+
+void AdventureFixture::SetUp() {
+    GameFixture::SetUp();
+    ownCopyOf("Maps");
+    const QDir worlds(QString(VARHELIN_SOURCE_DIR) + "/tests/worlds");
+    for (const QString& file : worlds.entryList(QDir::Files)) {
+        QFile::remove(gameDir() + "/Maps/" + file);
+        QFile::copy(worlds.filePath(file), gameDir() + "/Maps/" + file);
+    }
+}
+
+QList<int> AdventureFixture::plain(int code) { return QList<int>(224, code); }
+
+void AdventureFixture::writeWorld(const QString& name, int set, const QList<int>& tiles,
+                                  const QList<MapObjekt>& objects, const QStringList& extraTileLines) {
+    QStringList map;
+    for (int tile : tiles) map << QString::number(tile);
+    writeCrLf(gameDir() + "/Maps/" + name + ".map", map + extraTileLines);
+    QStringList obk{QString::number(set)};
+    for (const MapObjekt& o : objects) obk << QString::number(o.col * 480) << QString::number(o.row * 480) << o.kod;
+    writeCrLf(gameDir() + "/Maps/" + name + ".obk", obk);
+}
+
+void AdventureFixture::saveHero(const QString& world, const QString& name) {
+    profiles::makeSaveFolder(name);
+    profiles::PostavaSav hero;
+    hero.JmenoHrace = name;
+    hero.UtokMecem = "3";
+    hero.UtokMagie = "1";
+    hero.Obrana = "4";
+    hero.Zivoty = "16";
+    hero.MaxZivoty = "16";
+    hero.Penize = "125";
+    hero.Inventar = {"lektvar", "lektvar", "lektvar", "nic", "nic", "nic", "nic", "nic", "nic", "nic"};
+    hero.Uroven = "1";
+    hero.Skusenosti = "0";
+    hero.Potreba = "1000";
+    hero.Level = world;
+    profiles::writeCharacterFile(name, hero);
+    setKey("Obtiznost", "2", name);
+    setKey("Vec", "nic", name);
+    setKey("Rasa", QString::fromUtf8("Kouzelník"), name);
+    setKey("Krize", "10", name);
+}
+
+void AdventureFixture::setKey(const QString& key, const QString& value, const QString& name) {
+    profiles::writeKey(name, key, value);
+}
+
+void AdventureFixture::writeSaveFile(const QString& file, const QStringList& lines, const QString& name) {
+    writeCrLf(savePath(name + "/" + file), lines);
+}
+
+QStringList AdventureFixture::saveFile(const QString& file, const QString& name) const {
+    QFile f(savePath(name + "/" + file));
+    if (!f.open(QIODevice::ReadOnly)) return {"<missing>"};
+    const QString text = vb::fromCp1250(f.readAll());
+    QStringList lines = text.split("\r\n");
+    if (lines.back().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+bool AdventureFixture::saveFileExists(const QString& file, const QString& name) const {
+    return QFile::exists(savePath(name + "/" + file));
+}
+
+QString AdventureFixture::iniKey(const QString& key, const QString& name) const {
+    return profiles::readKey(name, key);
+}
+
+Form1& AdventureFixture::openScreen(const QString& name) {
+    const profiles::PostavaSav hero = profiles::readCharacterFile(name);
+    Form1* opened = nullptr;
+    runtime().dispatch([&] {
+        Form1& f = vb::form<Form1>();
+        f.Show();
+        f.JmenoHrace.setCaption(hero.JmenoHrace);
+        f.Level.setCaption(hero.Level);
+        f.UtokMecem.setCaption(hero.UtokMecem);
+        f.UtokMagie.setCaption(hero.UtokMagie);
+        f.Obrana.setCaption(hero.Obrana);
+        f.lblZivoty.setCaption(hero.Zivoty);
+        f.lblMaxZivoty.setCaption(hero.MaxZivoty);
+        f.lblPenize.setCaption(hero.Penize);
+        f.lblUroven.setCaption(hero.Uroven);
+        f.lblSkusenosti.setCaption(hero.Skusenosti);
+        f.lblPotreba.setCaption(hero.Potreba);
+        for (int i = 0; i < 10; ++i) f.Inventar(i).setTag(hero.Inventar[i]);
+        f.Spusteni.setEnabled(true);
+        opened = &f;
+    });
+    return *opened;
+}
+
+Form1& AdventureFixture::continueHero(const QString& name) {
+    Form1& f = openScreen(name);
+    advance(1000);
+    return f;
+}
+
+Form1* AdventureFixture::screen() const {
+    return static_cast<Form1*>(vb::Runtime::instance().loadedScreen("Form1"));
+}
+
+bool AdventureFixture::cellShows(const vb::PictureBox& box, int left, int top, const vb::Picture& picture) {
+    const QImage cell = box.canvas().copy(vb::px(left), vb::px(top), 32, 32).convertToFormat(QImage::Format_ARGB32);
+    return cell == picture.convertToFormat(QImage::Format_ARGB32);
+}
+
+bool AdventureFixture::painted(const vb::PictureBox& box) {
+    const QImage& canvas = box.canvas();
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (qAlpha(canvas.pixel(x, y)) != 0) return true;
+    return false;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// A game with a saved hero and worlds of the test's own, and the adventure screen opened for that
+// hero the way the main menu's continue opens it.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "adventure/form1.h"
+#include "support/game_fixture.h"
+
+class AdventureFixture : public GameFixture {
+protected:
+    void SetUp() override;
+
+    struct MapObjekt {
+        int col, row;
+        QString kod;  // the code line as the file holds it
+    };
+    // Writes Maps\<name>.map and .obk: 224 tile codes (row by row) and the objects in order.
+    void writeWorld(const QString& name, int set, const QList<int>& tiles, const QList<MapObjekt>& objects,
+                    const QStringList& extraTileLines = {});
+    // 224 tiles of one code.
+    static QList<int> plain(int code = 0);
+
+    // A hero as the creation wizard saves him, standing in `world`.
+    void saveHero(const QString& world = "Svet1", const QString& name = "Hrdina");
+    void setKey(const QString& key, const QString& value, const QString& name = "Hrdina");
+    // Writes a whole file of the hero's save folder (CR LF lines).
+    void writeSaveFile(const QString& file, const QStringList& lines, const QString& name = "Hrdina");
+    QStringList saveFile(const QString& file, const QString& name = "Hrdina") const;
+    bool saveFileExists(const QString& file, const QString& name = "Hrdina") const;
+    QString iniKey(const QString& key, const QString& name = "Hrdina") const;
+
+    // The adventure screen opened from Postava.sav as continue does, before the restore has run.
+    Form1& openScreen(const QString& name = "Hrdina");
+    // The same, a second later: restored, with the map drawn.
+    Form1& continueHero(const QString& name = "Hrdina");
+    Form1* screen() const;
+
+    // Whether the map shows `picture` on the cell at Left, Top (the picture's 32 x 32 pixels).
+    static bool cellShows(const vb::PictureBox& box, int left, int top, const vb::Picture& picture);
+    static bool painted(const vb::PictureBox& box);
+};

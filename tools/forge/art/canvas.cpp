@@ -47,8 +47,7 @@ Mask& Mask::ellipse(int x, int y, int w, int h) {
     return *this;
 }
 
-Mask& Mask::poly(std::initializer_list<QPoint> corners) {
-    const std::vector<QPoint> p(corners);
+Mask& Mask::poly(const std::vector<QPoint>& p) {
     const size_t n = p.size();
     for (int j = 0; j < h_; ++j)
         for (int i = 0; i < w_; ++i) {

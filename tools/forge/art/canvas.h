@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
-#include <initializer_list>
 #include <vector>
 
 #include "palette.h"
@@ -21,7 +20,7 @@ public:
     Mask& set(int x, int y, bool on = true);
     Mask& rect(int x, int y, int w, int h);
     Mask& ellipse(int x, int y, int w, int h);   // filled, inside the box
-    Mask& poly(std::initializer_list<QPoint> corners);   // filled, corners included
+    Mask& poly(const std::vector<QPoint>& corners);   // filled, corners included
     Mask& line(int x0, int y0, int x1, int y1, int thick = 1);
     Mask& add(const Mask& other);
     Mask& cut(const Mask& other);

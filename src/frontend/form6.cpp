@@ -1,3 +1,53 @@
 #include "frontend/form6.h"
 
-Form6::Form6() : vb::Form("Form6") {}
+#include "platform/paths.h"
+#include "platform/picture.h"
+#include "platform/screen.h"
+
+Form6::Form6()
+    : vb::Form("Form6"),
+      panel(*this, nullptr, "panel"),
+      Label8(*this, &panel, "Label8"),
+      lblSkladba(*this, &panel, "lblSkladba"),
+      Skladba(*this, &panel, "Skladba"),
+      lblNahraj(*this, &panel, "lblNahraj"),
+      lblSmaz(*this, &panel, "lblSmaz"),
+      chbHudbaVyp(*this, &panel, "chbHudbaVyp"),
+      Label2(*this, &panel, "Label2"),
+      chbZvuky(*this, &panel, "chbZvuky"),
+      Label3(*this, &panel, "Label3"),
+      lblZpet(*this, &panel, "lblZpet"),
+      tmrHudba(*this, nullptr, "tmrHudba", 1000, true),
+      Dialog1(*this, nullptr, "Dialog1"),
+      Hudba(*this, nullptr, "Hudba") {
+    const QColor cyan(192, 255, 255);
+    panel.Move(1920, 960, 5055, 3735);
+    struct Text { vb::Label& label; int left, top, width, height; double points; const char* caption; };
+    for (const Text& t : {Text{Label8, 1320, 120, 2265, 900, 24, "Settings"},
+                          Text{lblSkladba, 240, 1200, 945, 240, 9, "Skladba:"},
+                          Text{Skladba, 240, 1560, 4575, 375, 9, ""},
+                          Text{Label2, 480, 2040, 1575, 240, 9, "Hudba vypnuta"},
+                          Text{Label3, 480, 2400, 1485, 240, 9, "Zvuky vypnuty"}}) {
+        t.label.Move(t.left, t.top, t.width, t.height);
+        t.label.setCaption(QString::fromUtf8(t.caption));
+        t.label.setForeColor(cyan);
+        t.label.setFont("DejaVu Sans", t.points, true);
+    }
+    Label8.setAlignment(vb::vbCenter);
+    Skladba.setAlignment(vb::vbCenter);
+    lblNahraj.Move(3480, 1080, 1350, 375);
+    lblSmaz.Move(3480, 2040, 1350, 375);
+    lblZpet.Move(1800, 3120, 1350, 375);
+    chbHudbaVyp.Move(240, 2040, 255, 315);
+    chbZvuky.Move(240, 2400, 255, 315);
+    Hudba.Move(1920, 5280, 3540, 375);
+}
+
+void Form6::Form_Load() {
+    vb::sizeToDesktop(*this);
+    vb::centreFrame(panel, *this);
+    auto picture = [](const char* file) { return vb::LoadPicture(vb::App::Path() + "\\Data\\" + file); };
+    lblNahraj.PaintPicture(picture("nahraj.bmp"), 0, 0);
+    lblSmaz.PaintPicture(picture("vymaz.bmp"), 0, 0);
+    lblZpet.PaintPicture(picture("zpet.bmp"), 0, 0);
+}

@@ -1,0 +1,113 @@
+// The main menu's player operations: create and play a new hero, continue and delete a saved one.
+#include "adventure/form1.h"
+#include "frontend/form2.h"
+#include "platform/errors.h"
+#include "platform/runtime.h"
+#include "profiles/record.h"
+#include "profiles/savefolder.h"
+#include "town/form3.h"
+
+namespace {
+
+// The hero as the wizard has built it, as a new save folder holds it.
+profiles::PostavaSav newCharacter(const Form2& menu) {
+    profiles::PostavaSav p;
+    p.JmenoHrace = menu.txtJmeno.Text();
+    p.UtokMecem = menu.lblMec.Caption();
+    p.UtokMagie = menu.lblMagie.Caption();
+    p.Obrana = menu.lblObrana.Caption();
+    p.Zivoty = menu.lblZivoty.Caption();
+    p.MaxZivoty = menu.lblZivoty.Caption();
+    p.Penize = menu.lblPenize.Caption();
+    p.Inventar = {"lektvar", "lektvar", "lektvar", "nic", "nic", "nic", "nic", "nic", "nic", "nic"};
+    p.Uroven = "1";
+    p.Skusenosti = "0";
+    p.Potreba = "1000";
+    p.Level = "Svet1";
+    return p;
+}
+
+// Shows the adventure screen with the hero's labels and bag; the rest of the record (difficulty,
+// race, equipped item, quests) its own restore reads from the save folder a second later. A new
+// hero's level, experience and empty slots are the screen's designer values already, so play and
+// continue can hand over the same way.
+void openAdventure(const profiles::PostavaSav& p) {
+    Form1& f = vb::form<Form1>();
+    f.Show();
+    f.JmenoHrace.setCaption(p.JmenoHrace);
+    f.Level.setCaption(p.Level);
+    f.UtokMecem.setCaption(p.UtokMecem);
+    f.UtokMagie.setCaption(p.UtokMagie);
+    f.Obrana.setCaption(p.Obrana);
+    f.lblZivoty.setCaption(p.Zivoty);
+    f.lblMaxZivoty.setCaption(p.MaxZivoty);
+    f.lblPenize.setCaption(p.Penize);
+    f.lblUroven.setCaption(p.Uroven);
+    f.lblSkusenosti.setCaption(p.Skusenosti);
+    f.lblPotreba.setCaption(p.Potreba);
+    for (int i = 0; i < 10; ++i) f.Inventar(i).setTag(p.Inventar[i]);
+    f.Spusteni.setEnabled(true);
+}
+
+}  // namespace
+
+void Form2::lblVytvor_Click() {
+    lblVytvor.setVisible(false);
+    const QString name = txtJmeno.Text();
+    try {
+        profiles::makeSaveFolder(name);
+        profiles::writeCharacterFile(name, newCharacter(*this));
+        profiles::writeKey(name, "Obtiznost", lblObtiznost.Caption());
+        profiles::writeKey(name, "Vec", Zbran.Caption());
+        profiles::writeKey(name, "Rasa", TypPostavy.Caption());
+        profiles::writeKey(name, "Krize", "10");
+        lblHrat.setVisible(true);
+        lblPribeh.setVisible(true);
+    } catch (const vb::RuntimeError&) {
+        // Whatever was made before the failure stays; the wizard starts again from its first step.
+        vb::MsgBox(QString::fromUtf8("Hráč s tím to jménem již existuje."));
+        lblZrusit_Click();
+        lblNova_Click();
+    }
+}
+
+void Form2::lblHrat_Click() {
+    openAdventure(newCharacter(*this));
+    Unload();
+}
+
+void Form2::lblPokracovat_Click() {
+    const QString name = LoadHry.Text();
+    try {
+        const profiles::PostavaSav p = profiles::readCharacterFile(name);
+        if (p.Level == "Vyber") {
+            Form3& town = vb::form<Form3>();
+            town.Show();
+            // The town takes the name the menu chose, whatever the file's first line says.
+            town.lblHrac.setCaption(name);
+        } else {
+            openAdventure(p);
+        }
+        Unload();
+    } catch (const vb::RuntimeError&) {
+        vb::MsgBox(QString::fromUtf8("Vyskytla se chyba při načítání hry!"), vb::vbOKOnly, "Varhelin");
+        // A fresh menu: the whole load runs again, list and wizard included.
+        Unload();
+        vb::form<Form2>().Show();
+    }
+}
+
+void Form2::lblSmaz_Click() {
+    if (vb::MsgBox(QString::fromUtf8("Opravdu chcete odstranit tohoto hráče?"), vb::vbYesNo,
+                   QString::fromUtf8("Potvrzení")) != vb::vbYes)
+        return;
+    // A failed removal says so and the list is refilled all the same, so it shows the folder as it
+    // is. Only an entry of the players folder can go: an empty name, ".", ".." or a name with a
+    // path separator is refused before anything is touched.
+    try {
+        profiles::removeSaveFolder(LoadHry.Text());
+    } catch (const vb::RuntimeError&) {
+        vb::MsgBox(QString::fromUtf8("Není možno odstranit hráče."));
+    }
+    fillPlayerList();
+}

@@ -8,14 +8,16 @@
 #include "adventure/form1.h"
 #include "support/game_fixture.h"
 
+// One object of a test world: its cell and its code line as the file holds it.
+struct MapObjekt {
+    int col, row;
+    QString kod;
+};
+
 class AdventureFixture : public GameFixture {
 protected:
     void SetUp() override;
 
-    struct MapObjekt {
-        int col, row;
-        QString kod;  // the code line as the file holds it
-    };
     // Writes Maps\<name>.map and .obk: 224 tile codes (row by row) and the objects in order.
     void writeWorld(const QString& name, int set, const QList<int>& tiles, const QList<MapObjekt>& objects,
                     const QStringList& extraTileLines = {});

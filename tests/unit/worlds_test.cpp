@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "adventure/form1.h"
 #include "platform/textfile.h"
+#include "support/game_fixture.h"
 #include "support/qt_printers.h"
 
 namespace {
@@ -254,6 +256,29 @@ TEST(Worlds, MonsterLevelsRiseFromWorldToWorld) {
     }
     EXPECT_EQ(highest, monsterLevel(24)) << "the gate guardians wait in the last world";
 }
+
+// Each world as the adventure screen's own loader reads it: tiles, landscape set and objects.
+class WorldLoading : public GameFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WorldLoading, AdventureScreenPlacesEveryTileAndObject) {
+    const World& world = shippedWorlds()[GetParam() - 1];
+    auto& screen = static_cast<Form1&>(runtime().load("Form1"));
+    screen.Level.setCaption(QString("Svet%1").arg(world.number));
+    screen.NahrajMapu();
+    EXPECT_EQ(screen.Tag(), QString::number(world.set));
+    EXPECT_EQ(screen.CisloKrajiny, world.set);
+    for (int k = 0; k < kColumns * kRows; ++k) EXPECT_EQ(screen.Pole(k).Caption(), QString::number(world.pictures[k])) << k;
+    ASSERT_EQ(screen.lblPocetObjektu.Caption(), QString::number(world.objects.size()));
+    for (int i = 0; i < world.objects.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(screen.Objekt(i).Left(), world.objects[i].left);
+        EXPECT_EQ(screen.Objekt(i).Top(), world.objects[i].top);
+        EXPECT_EQ(screen.Objekt(i).Tag(), QString::number(world.objects[i].code));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, WorldLoading, ::testing::Range(1, kWorlds + 1),
+                         [](const auto& info) { return "Svet" + std::to_string(info.param); });
 
 // The forge run on a copy of the assets whose only world source is `source`.
 class WorldCompiler : public ::testing::Test {

@@ -75,28 +75,28 @@ public:
 
     World read() {
         const QStringList lines = readSource(path_).split('\n');
-        enum { Head, Map, Objects } part = Head;
+        enum { Head, Map, Objects } section = Head;
         for (lineNo_ = 1; lineNo_ <= lines.size(); ++lineNo_) {
             QString line = lines[lineNo_ - 1];
             line.remove('\r');
-            if (part == Map && line.trimmed() != "objects") {
+            if (section == Map && line.trimmed() != "objects") {
                 readRow(line);
-                if (world_.tiles.size() == kColumns * kRows) part = Head;
+                if (world_.tiles.size() == kColumns * kRows) section = Head;
                 continue;
             }
             line = line.trimmed();
-            if (part == Map) shortMap();
+            if (section == Map) shortMap();
             if (line.isEmpty() || line.startsWith("//")) continue;
             if (line.startsWith("set ")) readSet(line.mid(4).trimmed());
             else if (line == "map") {
                 if (!world_.tiles.isEmpty()) error("a second map");
-                part = Map;
+                section = Map;
             }
-            else if (line == "objects") part = Objects;
-            else if (part == Objects) readObject(line);
+            else if (line == "objects") section = Objects;
+            else if (section == Objects) readObject(line);
             else error("expected \"set N\", \"map\" or \"objects\", found \"" + line + "\"");
         }
-        if (part == Map) shortMap();
+        if (section == Map) shortMap();
         if (world_.set < 0) error("no \"set N\" line");
         if (world_.tiles.isEmpty()) error("no map");
         return world_;

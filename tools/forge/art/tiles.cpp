@@ -13,7 +13,7 @@ const Mood& mood(int set) {
         {Desert, ramp(rgb(0xe0c080)), ramp(rgb(0xb4744a)), ramp(rgb(0xc8a26a)),
          ramp(rgb(0x2a8cb0)), ramp(rgb(0xb09060)), ramp(rgb(0xc8865a)), ramp(rgb(0xd0a468)),
          ramp(wood), ramp(rgb(0x5a9a3a))},
-        {Volcanic, ramp(rgb(0x5a5452)), ramp(rgb(0x3a2a26)), ramp(rgb(0x3c3c46)),
+        {Volcanic, ramp(rgb(0x5a5452)), ramp(rgb(0x4a3c38)), ramp(rgb(0x3c3c46)),
          ramp(rgb(0xe8641c)), ramp(rgb(0x2e2628)), ramp(rgb(0x3e3450)), ramp(rgb(0x3c3a44)),
          ramp(rgb(0x4a3a30)), ramp(rgb(0x3a2a22))},
     };

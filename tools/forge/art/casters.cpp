@@ -29,11 +29,11 @@ Canvas mag() {
     Canvas c;
     const Pose p;
     drawStaff(c, p.rightHand(), 6, ramp(woodDark));
-    drawRobe(c, p, ramp(purple));
+    drawRobe(c, p, ramp(teal));
     c.fill(Mask().rect(15, 12, 2, 17), gold);   // trim down the front
-    drawArms(c, p, ramp(purple), skinR);
+    drawArms(c, p, ramp(teal), skinR);
     // A deep hood: only the eyes show in its shadow.
-    c.shade(Mask().ellipse(11, 2, 10, 11).rect(11, 8, 10, 4), ramp(purple));
+    c.shade(Mask().ellipse(11, 2, 10, 11).rect(11, 8, 10, 4), ramp(teal));
     c.fill(Mask().ellipse(13, 5, 6, 7), rgb(0x24182e));
     c.px(14, 8, violet); c.px(17, 8, violet);
     drawOrb(c, 23, 4, 5, violet);

@@ -91,24 +91,26 @@ Canvas gladiator() {
 
 Canvas titan() {
     Canvas c;
-    const Pose p{1, 3};
-    const Ramp hide = ramp(rgb(0x8894a8));
-    drawLegs(c, p, hide, ramp(rgb(0x5a4a3a)));
-    drawTorso(c, p, hide);
-    c.line(13, 12, 15, 15, hide.dark); c.line(18, 12, 16, 15, hide.dark);
-    c.shade(Mask().rect(9, 17, 14, 4), ramp(rgb(0x6a5030)));   // loincloth
-    drawArms(c, p, hide, hide);
-    c.shade(Mask().ellipse(3, 8, 8, 7).ellipse(21, 8, 8, 7), hide);   // great shoulders
-    c.shade(Mask().ellipse(3, 16, 6, 5).ellipse(23, 16, 6, 5), hide);   // fists
-    drawHead(c, p, hide);
+    const Ramp hide = ramp(rgb(0xc08462));
+    // A giant filling the whole cell: the arms stand a pixel off the body so the outline parts them.
+    c.shade(Mask().rect(10, 21, 5, 6).rect(17, 21, 5, 6), hide);
+    c.shade(Mask().rect(9, 27, 6, 3).rect(17, 27, 6, 3), ramp(rgb(0x5a4a3a)));
+    c.shade(Mask().poly({{9, 9}, {22, 9}, {24, 12}, {21, 20}, {10, 20}, {7, 12}}), hide);
+    c.line(12, 13, 15, 14, hide.dark);
+    c.line(19, 13, 16, 14, hide.dark);
+    c.shade(Mask().rect(9, 18, 14, 4), ramp(rgb(0x6a5030)));   // loincloth
+    c.shade(Mask().ellipse(2, 9, 6, 6).rect(2, 12, 4, 8), hide);
+    c.shade(Mask().ellipse(1, 19, 6, 5), hide);   // fist
+    c.shade(Mask().ellipse(24, 9, 6, 6).rect(26, 12, 4, 5), hide);
+    // The club: a tree trunk raised over the shoulder.
+    c.shade(Mask().line(27, 18, 29, 4, 3).ellipse(26, 0, 6, 6), ramp(wood));
+    c.px(28, 3, woodDark); c.px(28, 10, woodDark);
+    c.shade(Mask().ellipse(25, 15, 6, 5), hide);   // the fist around it
+    c.shade(Mask().ellipse(12, 1, 8, 9), hide);
     c.shade(Mask().ellipse(11, 0, 10, 4).rect(11, 2, 2, 5).rect(19, 2, 2, 5), ramp(rgb(0x2a2430)));   // shaggy hair
     c.fill(Mask().rect(13, 4, 6, 1), hide.dark);   // heavy brow
-    drawEyes(c, p, rgb(0xffe060));
-    c.px(15, 7, ink); c.px(16, 7, ink);
-    // The club: a tree trunk swung over the shoulder.
-    c.shade(Mask().line(26, 19, 30, 2, 3).ellipse(27, 0, 5, 6), ramp(wood));
-    c.px(29, 4, woodDark); c.px(28, 9, woodDark);
-    c.shade(Mask().rect(24, 17, 5, 3), hide);
+    c.px(14, 5, rgb(0xffe060)); c.px(17, 5, rgb(0xffe060));
+    c.line(15, 8, 16, 8, ink);
     c.outline();
     return c;
 }

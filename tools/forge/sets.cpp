@@ -64,11 +64,7 @@ void forgeSets(const QString& assetsDir, const QString& setsDir) {
         for (int n = 1; n <= landCounts[land]; ++n) sets.add(numbered(QString("Krajina%1").arg(land), n), art::landscapeTile(land, n));
     }
     for (int n = 1; n <= 4; ++n) sets.add(numbered("Postava", n), art::heroPicture(n));
-    QList<QImage> objects;
-    for (int code = 1; code <= 63; ++code) {
-        objects.append(placeholder({32, 32}, QColor(0x80, 0x40, 0x90), QString::number(code)));
-        sets.add(numbered("Objekty", code), objects.last());
-    }
+    for (int code = 1; code <= 63; ++code) sets.add(numbered("Objekty", code), art::objectPicture(code));
     for (int index = 1; index <= 49; ++index) {
         const QString name = numbered("Veci", index);
         sets.add(name, faces.contains(name) ? faces.value(name)
@@ -77,7 +73,7 @@ void forgeSets(const QString& assetsDir, const QString& setsDir) {
     for (int n = 1; n <= 4; ++n) sets.add(numbered("Tlac", n), faces.value(numbered("Tlac", n)));
     // The bestiary shows the monsters of object codes 4 to 24 as pages 1 to 21; page 22, Darion,
     // stays black: nobody has seen him and lived.
-    for (int page = 1; page <= 21; ++page) sets.add(numbered("Gfx", page), objects.at(page + 2));
+    for (int page = 1; page <= 21; ++page) sets.add(numbered("Gfx", page), art::objectPicture(page + 3));
     QImage black(32, 32, QImage::Format_RGB32);
     black.fill(Qt::black);
     sets.add(numbered("Gfx", 22), black);

@@ -103,8 +103,11 @@ Canvas fletna() {
     c.shade(Mask().line(3, 26, 6, 23, 3), ramp(silver));
     c.shade(Mask().line(24, 5, 27, 2, 3), ramp(silver));
     for (int k = 0; k < 5; ++k) c.px(11 + k * 3, 18 - k * 3, ink);
+    // A ribbon tied below the mouthpiece, its two ends hanging.
+    const Ramp ribbon = ramp(rgb(0xd04050));
+    c.shade(Mask().rect(8, 21, 3, 3), ribbon);
+    c.shade(Mask().line(8, 24, 6, 28, 2).line(10, 24, 11, 28, 2), ribbon);
     c.outline();
-    c.fill(Mask().line(6, 24, 4, 30).line(7, 25, 9, 31), rgb(0xd04050));   // the ribbon
     return c;
 }
 

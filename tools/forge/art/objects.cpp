@@ -22,24 +22,20 @@ Canvas key() {
 
 // One coin lying flat: a gold ellipse with a darker rim.
 void coin(Canvas& c, int x, int y) {
-    c.shade(Mask().ellipse(x, y, 7, 4), ramp(gold));
+    const Ramp g = ramp(gold);
+    c.shade(Mask().ellipse(x, y, 8, 5), g);
+    c.line(x + 1, y + 4, x + 6, y + 4, mix(g.dark, ink, 0.3));
     c.px(x + 2, y + 1, rgb(0xfff0a0));
 }
 
 Canvas goldPile() {
     Canvas c;
-    const Ramp g = ramp(gold);
-    c.shade(Mask().ellipse(4, 16, 24, 13).ellipse(8, 11, 16, 12).ellipse(12, 7, 9, 8), g);
-    // Coin edges on the heap.
-    const int rims[][2] = {{7, 19}, {13, 22}, {20, 19}, {10, 14}, {17, 13}, {14, 9}, {22, 24}, {6, 24}};
-    for (const auto& r : rims) {
-        c.line(r[0], r[1], r[0] + 3, r[1], g.dark);
-        c.px(r[0] + 1, r[1] - 1, g.light);
-    }
-    coin(c, 22, 25);
-    coin(c, 2, 26);
+    // A heap of coins laid from the bottom row up, so every coin's rim shows against the next.
+    const int heap[][2] = {{3, 24}, {9, 25}, {15, 24}, {21, 25}, {6, 20}, {12, 21}, {18, 20}, {9, 16},
+                           {15, 16}, {12, 12}, {22, 21}};
+    for (const auto& h : heap) coin(c, h[0], h[1]);
     c.outline();
-    for (auto s : {QPoint(13, 8), QPoint(9, 15), QPoint(21, 16)}) c.px(s.x(), s.y(), white);
+    for (auto s : {QPoint(14, 13), QPoint(10, 17), QPoint(20, 21)}) c.px(s.x(), s.y(), white);
     return c;
 }
 

@@ -28,6 +28,9 @@ protected:
     // New game, the name typed over the hint, confirmed: the wizard's race step.
     void nameHero(const QString& name) {
         click(menu().lblNova);
+        confirmName(name);
+    }
+    void confirmName(const QString& name) {
         menu().txtJmeno.playerType(name);
         click(menu().cmdOK3);
     }

@@ -166,10 +166,12 @@ TEST_F(PictureSets, BestiaryPicturesAreTheMonstersAndDarionIsBlack) {
     EXPECT_EQ(setPicture("Gfx", 22).convertToFormat(QImage::Format_ARGB32), black);
 }
 
-TEST_F(PictureSets, TownButtonFacesAreNotItemPictures) {
+TEST_F(PictureSets, AnItemIsTheSameDrawingInBothSets) {
     for (const core::Vec& item : core::KatalogVeci()) {
-        EXPECT_EQ(setPicture("Veci", item.ObrazekVeci).size(), QSize(32, 32)) << item.KodVeci.toStdString();
-        EXPECT_EQ(setPicture("Objekty", item.ObrazekObjekty).size(), QSize(32, 32)) << item.KodVeci.toStdString();
+        const QImage town = setPicture("Veci", item.ObrazekVeci), adventure = setPicture("Objekty", item.ObrazekObjekty);
+        ASSERT_EQ(town.size(), QSize(32, 32)) << item.KodVeci.toStdString();
+        EXPECT_EQ(town.convertToFormat(QImage::Format_ARGB32), adventure.convertToFormat(QImage::Format_ARGB32))
+            << item.KodVeci.toStdString();
     }
 }
 

@@ -2,33 +2,13 @@
 // build compiles into the game so that ":/sets/Objekty/3.png" is picture 3 of `Objekty`.
 #include <QFile>
 #include <QHash>
-#include <QPainter>
 
 #include "art/art.h"
 #include "faces.h"
-#include "fonts.h"
 #include "forge.h"
 
 namespace forge {
 namespace {
-
-// Stand-in drawings for the figures and icons until their art lands: a flat colour per set and
-// the picture's index.
-QImage placeholder(QSize size, QColor colour, const QString& label) {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(colour);
-    QPainter p(&image);
-    p.setPen(Qt::white);
-    p.setFont(fontOf(Typeface::Sans, qMax(6, size.height() / 3)));
-    p.drawText(image.rect(), Qt::AlignCenter, label);
-    return image;
-}
-
-QSize townPictureSize(int index) {
-    if (index == 6) return {16, 16};  // the portal on each world's button of the hall
-    if (index == 7) return {48, 48};
-    return {32, 32};
-}
 
 class SetWriter {
 public:
@@ -67,18 +47,17 @@ void forgeSets(const QString& assetsDir, const QString& setsDir) {
     for (int code = 1; code <= 63; ++code) sets.add(numbered("Objekty", code), art::objectPicture(code));
     for (int index = 1; index <= 49; ++index) {
         const QString name = numbered("Veci", index);
-        sets.add(name, faces.contains(name) ? faces.value(name)
-                                            : placeholder(townPictureSize(index), QColor(0x90, 0x60, 0x30), QString::number(index)));
+        sets.add(name, faces.contains(name) ? faces.value(name) : art::townPicture(index));
     }
     for (int n = 1; n <= 4; ++n) sets.add(numbered("Tlac", n), faces.value(numbered("Tlac", n)));
     // The bestiary shows the monsters of object codes 4 to 24 as pages 1 to 21; page 22, Darion,
-    // stays black: nobody has seen him and lived.
+    // stays black: nobody has seen him and lived to draw him.
     for (int page = 1; page <= 21; ++page) sets.add(numbered("Gfx", page), art::objectPicture(page + 3));
     QImage black(32, 32, QImage::Format_RGB32);
     black.fill(Qt::black);
     sets.add(numbered("Gfx", 22), black);
-    sets.add("cursor.png", placeholder({32, 32}, QColor(0xd0, 0xd0, 0xd0), "c"));
-    sets.add("trash.png", placeholder({32, 32}, QColor(0x60, 0x60, 0x60), "t"));
+    sets.add("cursor.png", art::cursorPicture());
+    sets.add("trash.png", art::trashPicture());
     sets.writeQrc();
 }
 

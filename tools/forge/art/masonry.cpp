@@ -116,8 +116,12 @@ Canvas gateTile(const Mood& m, bool open) {
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x)
                 if (opening.has(x, y)) {
+                    // Brightest low in the middle; two steps out to the jambs, dithered only where they meet.
                     const double d = std::abs(x - 15.5) / 8 + (31 - y) / 40.0;
-                    g.px(x, y, dither(x, y, d) ? glowOut : glowIn);
+                    const QRgb middle = mix(glowIn, glowOut, 0.5);
+                    const bool outer = d > 0.75 || (d > 0.65 && dither(x, y, (d - 0.65) / 0.1));
+                    const bool inner = d < 0.3 || (d < 0.4 && dither(x, y, (0.4 - d) / 0.1));
+                    g.px(x, y, outer ? glowOut : inner ? glowIn : middle);
                 }
         if (ironGate) {
             for (int x = 9; x < 24; x += 3) { g.px(x, 5, m.rock.light); g.px(x, 6, m.rock.mid); }

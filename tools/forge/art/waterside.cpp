@@ -29,7 +29,7 @@ Canvas shoreTile(const Mood& m, int side) {
     const QRgb foam = lava ? flame : m.water.shine;
     Canvas c(32, 32);
     for (int u = 0; u < 32; ++u) {
-        const int b = 9 + int(std::lround(1.4 * std::sin(6.283185307179586 * u / 16 + side)));
+        const int b = 12 + int(std::lround(1.4 * std::sin(6.283185307179586 * u / 16 + side)));
         for (int v = 0; v < 32; ++v) {
             const QPoint p = fromShore(side, u, v);
             QRgb col;

@@ -157,12 +157,6 @@ void Canvas::fill(const Mask& m, QRgb c) {
             if (m.has(i, j)) px(i, j, c);
 }
 
-void Canvas::fillDither(const Mask& m, QRgb c, double density) {
-    for (int j = 0; j < height(); ++j)
-        for (int i = 0; i < width(); ++i)
-            if (m.has(i, j) && dither(i, j, density)) px(i, j, c);
-}
-
 void Canvas::shade(const Mask& m, const Ramp& r) {
     const QRect b = m.bounds();
     if (b.isEmpty()) return;

@@ -46,7 +46,6 @@ public:
     void rect(int x, int y, int w, int h, QRgb c);
     void line(int x0, int y0, int x1, int y1, QRgb c);
     void fill(const Mask& m, QRgb c);
-    void fillDither(const Mask& m, QRgb c, double density);   // ordered dither, no noise
     // Bevelled shading with the light from the top left: lit top and left rims, shadowed bottom
     // and right rims and a dithered fall-off towards the lower right.
     void shade(const Mask& m, const Ramp& r);

@@ -32,13 +32,6 @@ QRgb masonryAt(const Mood& m, int x, int y) {
     return face;
 }
 
-Canvas wallBehind(const Mood& m) {
-    Canvas c;
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) c.px(x, y, masonryAt(m, x, y));
-    return c;
-}
-
 // A round body lit from the left: lit, mid and shadowed columns with dithered steps.
 void cylinder(Canvas& c, const Mask& body, const Ramp& r) {
     const QRect b = body.bounds();
@@ -58,10 +51,15 @@ void cylinder(Canvas& c, const Mask& body, const Ramp& r) {
 
 }  // namespace
 
-Canvas wallTile(const Mood& m) { return wallBehind(m); }
+Canvas wallTile(const Mood& m) {
+    Canvas c;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) c.px(x, y, masonryAt(m, x, y));
+    return c;
+}
 
 Canvas towerTile(const Mood& m) {
-    Canvas c = wallBehind(m);
+    Canvas c = wallTile(m);
     Canvas t;
     const Ramp r = ramp(mix(m.wall.mid, m.wall.light, 0.2));
     cylinder(t, Mask().rect(6, 8, 20, 24), r);
@@ -81,7 +79,7 @@ Canvas towerTile(const Mood& m) {
 }
 
 Canvas gateTile(const Mood& m, bool open) {
-    Canvas c = wallBehind(m);
+    Canvas c = wallTile(m);
     const Mask opening = Mask().rect(8, 12, 16, 20).ellipse(8, 4, 16, 17);
     Canvas g;
     // The arch: a ring of dressed stones around the opening.

@@ -41,7 +41,7 @@ void cylinder(Canvas& c, const Mask& body, const Ramp& r) {
             const double t = (x - b.left() + 0.5) / b.width();
             QRgb col = r.mid;   // the far left rim stays mid: the light strikes a little inside it
             if (t >= 0.15 && t < 0.35) col = dither(x, y, (0.35 - t) * 5) ? r.mid : r.light;
-            else if (t < 0.45) col = r.light;
+            else if (t >= 0.35 && t < 0.45) col = r.light;
             else if (t > 0.82) col = r.dark;
             else if (t > 0.68) col = dither(x, y, (t - 0.68) * 7) ? r.dark : r.mid;
             c.px(x, y, col);

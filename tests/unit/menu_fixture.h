@@ -3,6 +3,7 @@
 // creation wizard and a way to lay saved players into the players folder.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include "frontend/form2.h"
@@ -17,9 +18,12 @@ protected:
         runtime().dispatch([] { vb::form<Form2>().Show(); });
         return menu();
     }
-    // A new session for the next case of a table (the old one goes first, so it cannot undo the new).
+    // A new session with no players and no settings, for the next case of a table (the old session
+    // goes first, so it cannot undo the new one).
     void fresh() {
         TearDown();
+        QDir(savePath("")).removeRecursively();
+        QDir(QFileInfo(gameDir()).path() + "/config").removeRecursively();
         SetUp();
     }
     Form2& menu() { return vb::form<Form2>(); }

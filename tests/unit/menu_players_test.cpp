@@ -1,0 +1,301 @@
+// The menu's player operations: create and play a new hero, continue a saved one into a world or
+// the town, delete one, and what each does when it fails.
+#include <QDirIterator>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "adventure/form1.h"
+#include "menu_fixture.h"
+#include "support/qt_printers.h"
+#include "town/form3.h"
+
+namespace {
+
+class PlayersTest : public MenuFixture {
+protected:
+    // Everything under the test's folder (game folder, settings) without following links: each
+    // path with its bytes, so any removal or change shows.
+    std::map<QString, QByteArray> everything() {
+        const QString root = QFileInfo(gameDir()).path();
+        std::map<QString, QByteArray> found;
+        QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo f(it.next());
+            found[f.filePath().mid(root.size())] =
+                f.isSymLink() ? "-> " + f.symLinkTarget().toUtf8() : f.isDir() ? "dir" : fileBytes(f.filePath());
+        }
+        return found;
+    }
+    QStringList listed() {
+        QStringList names;
+        for (int i = 0; i < menu().LoadHry.ListCount(); ++i) names << menu().LoadHry.List(i);
+        return names;
+    }
+    void pick(const QString& name) { ASSERT_TRUE(menu().LoadHry.playerPick(name)) << name.toStdString(); }
+    // The wizard is back at its first step, over the menu.
+    void expectWizardRestarted() {
+        EXPECT_TRUE(menu().Postava.Visible());
+        EXPECT_FALSE(menu().Menu.Visible());
+        EXPECT_TRUE(menu().txtJmeno.Visible());
+        EXPECT_EQ(menu().txtJmeno.Text(), QString::fromUtf8("Jméno hráče"));
+        EXPECT_FALSE(menu().TypPostavy.Visible());
+        EXPECT_FALSE(menu().lblHrat.Visible());
+    }
+    static QByteArray lines(std::initializer_list<const char*> values) {
+        QByteArray bytes;
+        for (const char* v : values) bytes += QByteArray(v) + "\r\n";
+        return bytes;
+    }
+};
+
+TEST_F(PlayersTest, CreateWritesTheHerosFirstTwoFilesByteForByte) {
+    struct Case {
+        int difficulty, raceTurns, itemTurns;
+        vb::PictureBox Form2::*point;
+        QByteArray postava, svety;
+    };
+    const QByteArray bag = lines({"lektvar", "lektvar", "lektvar", "nic", "nic", "nic", "nic", "nic", "nic", "nic"});
+    const QByteArray start = lines({"1", "0", "1000", "Svet1"});
+    for (const Case& c :
+         {Case{0, 0, 0, &Form2::cmdPlus4, lines({"Hrdina", "0", "4", "1", "19", "19", "125"}) + bag + start,
+               lines({"[Varhelin]", "Obtiznost=1", "Vec=Kouzelnick\xE1 h\xF9l", "Rasa=Kouzeln\xEDk", "Krize=10"})},
+          Case{2, 1, 1, &Form2::cmdPlus1, lines({"Hrdina", "7", "0", "1", "15", "15", "125"}) + bag + start,
+               lines({"[Varhelin]", "Obtiznost=3", "Vec=Me\xE8 Bastard", "Rasa=Barbar", "Krize=10"})}}) {
+        SCOPED_TRACE(c.difficulty);
+        fresh();
+        openMenu();
+        click(menu().lblNova);
+        click(menu().optDif(c.difficulty));
+        confirmName("Hrdina");
+        for (int i = 0; i < c.raceTurns; ++i) click(menu().cmdVlevo2);
+        click(menu().cmdBeru2);
+        for (int i = 0; i < c.itemTurns; ++i) click(menu().cmdVlevo);
+        click(menu().cmdBeru);
+        for (int i = 0; i < 3; ++i) click(menu().*c.point);
+        click(menu().lblVytvor);
+
+        EXPECT_TRUE(boxes().empty());
+        EXPECT_EQ(fileBytes(savePath("Hrdina/Postava.sav")), c.postava);
+        EXPECT_EQ(fileBytes(savePath("Hrdina/Svety.ini")), c.svety);
+        EXPECT_EQ(QDir(savePath("Hrdina")).entryList(QDir::Files), (QStringList{"Postava.sav", "Svety.ini"}));
+        EXPECT_FALSE(menu().lblVytvor.Visible());
+        EXPECT_TRUE(menu().lblHrat.Visible());
+        EXPECT_TRUE(menu().lblPribeh.Visible());
+        // The list shows the players folder as it was when the menu was loaded.
+        EXPECT_EQ(menu().LoadHry.ListCount(), 0);
+    }
+}
+
+TEST_F(PlayersTest, CreateOverAnExistingPlayerInAnyLetterCaseLeavesHimAlone) {
+    struct Case { const char* existing; const char* typed; };
+    for (const Case c : {Case{"Hrdina", "Hrdina"}, Case{"HRDINA", "hrdina"}, Case{"Čeněk", "čeněk"}}) {
+        SCOPED_TRACE(c.typed);
+        fresh();
+        savePlayer(QString::fromUtf8(c.existing), heroLines(QString::fromUtf8(c.existing), "Vyber"));
+        const auto before = everything();
+        openMenu();
+        buildReady(QString::fromUtf8(c.typed));
+        click(menu().lblVytvor);
+        EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8("Varhelin | Hráč s tím to jménem již existuje.")});
+        EXPECT_EQ(everything(), before);
+        expectWizardRestarted();
+    }
+}
+
+TEST_F(PlayersTest, CreateWithANameThatCannotBeAFolderNameMakesNothing) {
+    for (const char* name : {"a/b", "a\\b", "C:x", "x?y", "<Hrdina>", "CON", "Hrdina "}) {
+        SCOPED_TRACE(name);
+        fresh();
+        const auto before = everything();
+        openMenu();
+        buildReady(QString::fromUtf8(name));
+        ASSERT_TRUE(boxes().empty()) << "the wizard itself refused the name";
+        click(menu().lblVytvor);
+        EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8("Varhelin | Hráč s tím to jménem již existuje.")});
+        EXPECT_EQ(everything(), before);
+        expectWizardRestarted();
+    }
+}
+
+TEST_F(PlayersTest, CreateWithoutAPlayersFolderFailsTheSameWay) {
+    openMenu();
+    ASSERT_TRUE(QDir(savePath("")).removeRecursively());
+    buildReady("Hrdina");
+    click(menu().lblVytvor);
+    EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8("Varhelin | Hráč s tím to jménem již existuje.")});
+    EXPECT_FALSE(QFileInfo::exists(savePath("")));
+    expectWizardRestarted();
+}
+
+TEST_F(PlayersTest, AWizardRestartedAfterAFailureCreatesTheNextName) {
+    QDir().mkpath(savePath("Hrdina"));
+    openMenu();
+    buildReady("Hrdina");
+    click(menu().lblVytvor);
+    boxes();
+    confirmName("Druhý");
+    click(menu().cmdBeru2);
+    click(menu().cmdBeru);
+    for (int i = 0; i < 3; ++i) click(menu().cmdPlus2);
+    click(menu().lblVytvor);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(QFileInfo::exists(savePath(QString::fromUtf8("Druhý/Postava.sav"))));
+    EXPECT_TRUE(menu().lblHrat.Visible());
+}
+
+TEST_F(PlayersTest, PlayHandsTheNewHeroToTheAdventureScreen) {
+    openMenu();
+    buildReady("Hrdina");
+    click(menu().lblVytvor);
+    click(menu().lblHrat);
+    EXPECT_FALSE(loaded("Form2"));
+    Form1& f = vb::form<Form1>();
+    EXPECT_TRUE(f.Visible());
+    const std::vector<std::pair<vb::Label*, const char*>> expected{
+        {&f.JmenoHrace, "Hrdina"}, {&f.Level, "Svet1"},     {&f.UtokMecem, "0"},      {&f.UtokMagie, "4"},
+        {&f.Obrana, "1"},          {&f.lblZivoty, "19"},    {&f.lblMaxZivoty, "19"},  {&f.lblPenize, "125"},
+        {&f.lblUroven, "1"},       {&f.lblSkusenosti, "0"}, {&f.lblPotreba, "1000"}};
+    for (const auto& [label, caption] : expected) EXPECT_EQ(label->Caption(), caption) << label->Name().toStdString();
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(f.Inventar(i).Tag(), i < 3 ? "lektvar" : "nic") << i;
+    EXPECT_TRUE(f.Spusteni.Enabled());
+}
+
+TEST_F(PlayersTest, ContinueIntoAWorldWritesTheLabelsAndTheBagFromTheFile) {
+    for (const char* level : {"Svet4", "vyber"}) {
+        SCOPED_TRACE(level);
+        fresh();
+        savePlayer("hrdina", heroLines("Hrdina", level));
+        const auto before = everything();
+        openMenu();
+        pick("hrdina");
+        click(menu().lblPokracovat);
+        EXPECT_TRUE(boxes().empty());
+        EXPECT_FALSE(loaded("Form2"));
+        EXPECT_FALSE(loaded("Form3"));
+        Form1& f = vb::form<Form1>();
+        EXPECT_TRUE(f.Visible());
+        const std::vector<std::pair<vb::Label*, const char*>> expected{
+            {&f.JmenoHrace, "Hrdina"}, {&f.Level, level},         {&f.UtokMecem, "5"},      {&f.UtokMagie, "2"},
+            {&f.Obrana, "3"},          {&f.lblZivoty, "17"},      {&f.lblMaxZivoty, "21"},  {&f.lblPenize, "340"},
+            {&f.lblUroven, "4"},       {&f.lblSkusenosti, "2750"}, {&f.lblPotreba, "3000"}};
+        for (const auto& [label, caption] : expected)
+            EXPECT_EQ(label->Caption(), caption) << label->Name().toStdString();
+        const QStringList bag = heroLines("", "").mid(7, 10);
+        for (int i = 0; i < 10; ++i) EXPECT_EQ(f.Inventar(i).Tag(), bag[i]) << i;
+        // Difficulty, race and equipped item are the restore's to read, a second later.
+        EXPECT_EQ(f.lblDiff.Caption(), "2");
+        EXPECT_EQ(f.TaRasa.Caption(), "Paladin");
+        EXPECT_EQ(f.JmenoZbrane.Caption(), QString::fromUtf8("Mečík"));
+        EXPECT_TRUE(f.Spusteni.Enabled());
+        EXPECT_EQ(everything(), before);
+    }
+}
+
+TEST_F(PlayersTest, ContinueOfAPlayerInTheTownGivesTheTownTheChosenName) {
+    savePlayer("Hrdina", heroLines("Jiné jméno", "Vyber"));
+    const auto before = everything();
+    openMenu();
+    pick("Hrdina");
+    click(menu().lblPokracovat);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_FALSE(loaded("Form2"));
+    EXPECT_FALSE(loaded("Form1"));
+    EXPECT_TRUE(vb::form<Form3>().Visible());
+    EXPECT_EQ(vb::form<Form3>().lblHrac.Caption(), "Hrdina");
+    EXPECT_EQ(everything(), before);
+}
+
+TEST_F(PlayersTest, ContinueThatCannotReadThePlayerShowsAFreshMenu) {
+    struct Case { const char* entry; std::function<void()> lay; };
+    for (const Case& c :
+         {Case{nullptr, [this] { savePlayer("Hrdina", heroLines("Hrdina", "Svet1")); }},
+          Case{"Soubor", [this] { QFile(savePath("Soubor")).open(QIODevice::WriteOnly); }},
+          Case{"Prazdny", [this] { QDir().mkpath(savePath("Prazdny")); }},
+          Case{"Kratky", [this] { savePlayer("Kratky", heroLines("Kratky", "Svet1").mid(0, 20)); }}}) {
+        SCOPED_TRACE(c.entry ? c.entry : "(nothing chosen)");
+        fresh();
+        c.lay();
+        const auto before = everything();
+        openMenu();
+        if (c.entry) pick(c.entry);
+        menu().setTag("the old menu");
+        click(menu().lblPokracovat);
+        EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8("Varhelin | Vyskytla se chyba při načítání hry!")});
+        EXPECT_FALSE(loaded("Form1"));
+        EXPECT_FALSE(loaded("Form3"));
+        ASSERT_TRUE(loaded("Form2"));
+        EXPECT_EQ(menu().Tag(), "");
+        EXPECT_TRUE(menu().Visible());
+        EXPECT_TRUE(menu().Menu.Visible());
+        EXPECT_EQ(menu().LoadHry.ListIndex(), -1);
+        EXPECT_EQ(everything(), before);
+    }
+}
+
+TEST_F(PlayersTest, DeleteAnsweredNoChangesNothing) {
+    savePlayer("Hrdina", heroLines("Hrdina", "Svet1"));
+    const auto before = everything();
+    openMenu();
+    pick("Hrdina");
+    click(menu().lblSmaz);
+    EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8("Potvrzení | Opravdu chcete odstranit tohoto hráče?")});
+    EXPECT_EQ(everything(), before);
+    EXPECT_EQ(menu().LoadHry.Text(), "Hrdina");
+}
+
+TEST_F(PlayersTest, DeleteRemovesTheWholeFolderAndRefillsTheList) {
+    savePlayer("Alfa", heroLines("Alfa", "Svet1"));
+    QDir().mkpath(savePath("Alfa/Stare/Hlubsi"));
+    QDir().mkpath(savePath("Beta"));
+    openMenu();
+    QDir().mkpath(savePath("Gama"));
+    pick("Alfa");
+    session().queueAnswer(vb::vbYes);
+    click(menu().lblSmaz);
+    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_FALSE(QFileInfo::exists(savePath("Alfa")));
+    EXPECT_EQ(listed(), (QStringList{"Beta", "Gama"}));
+    EXPECT_EQ(menu().LoadHry.Text(), "");
+    EXPECT_TRUE(menu().Visible());
+}
+
+TEST_F(PlayersTest, DeleteOfAFolderHoldingAReadOnlyFileFailsAndTheListStillShowsIt) {
+    savePlayer("Hrdina", heroLines("Hrdina", "Svet1"));
+    ASSERT_TRUE(QFile::setPermissions(savePath("Hrdina/Postava.sav"), QFile::ReadOwner | QFile::ReadGroup));
+    openMenu();
+    pick("Hrdina");
+    session().queueAnswer(vb::vbYes);
+    click(menu().lblSmaz);
+    EXPECT_EQ(boxes(), (std::vector<QString>{QString::fromUtf8("Potvrzení | Opravdu chcete odstranit tohoto hráče?"),
+                                             QString::fromUtf8("Varhelin | Není možno odstranit hráče.")}));
+    EXPECT_TRUE(QFileInfo::exists(savePath("Hrdina/Postava.sav")));
+    EXPECT_EQ(listed(), QStringList{"Hrdina"});
+}
+
+// The list can hold only names of the players folder; these are what it must never act on, shown
+// in it here as code would add them.
+TEST_F(PlayersTest, DeleteTouchesNothingOutsideThePlayersFolder) {
+    for (const char* name : {"", ".", "..", "../Save", "..\\Save", "Alfa/..", "Alfa\\..", "/tmp", "../Data"}) {
+        SCOPED_TRACE(name);
+        fresh();
+        savePlayer("Alfa", heroLines("Alfa", "Svet1"));
+        const auto before = everything();
+        openMenu();
+        if (*name) {
+            menu().LoadHry.AddItem(name);
+            pick(name);
+        }
+        session().queueAnswer(vb::vbYes);
+        click(menu().lblSmaz);
+        EXPECT_EQ(boxes(), (std::vector<QString>{QString::fromUtf8("Potvrzení | Opravdu chcete odstranit tohoto hráče?"),
+                                                 QString::fromUtf8("Varhelin | Není možno odstranit hráče.")}));
+        EXPECT_EQ(everything(), before);
+        EXPECT_EQ(listed(), QStringList{"Alfa"});
+    }
+}
+
+}  // namespace

@@ -70,13 +70,20 @@ void paintSymbol(QPainter& p, QChar symbol, QSize size) {
     p.drawPath(path);
 }
 
+// The largest letters that leave a margin inside the frame; a long word takes the condensed
+// cut before it has to shrink, so that all faces keep nearly one size of letters.
+QFont wordFont(const QString& word, int room) {
+    for (int pixels = 14; pixels > 8; --pixels) {
+        for (Typeface face : {Typeface::Serif, Typeface::SerifCondensed}) {
+            if (QFontMetrics(fontOf(face, pixels)).horizontalAdvance(word) <= room) return fontOf(face, pixels);
+        }
+    }
+    return fontOf(Typeface::SerifCondensed, 8);
+}
+
 void paintWord(QPainter& p, const QString& word, QSize size) {
     const QRect box(0, 0, size.width(), size.height() - 1);
-    int pixels = 14;  // the largest size that leaves a margin inside the frame
-    for (; pixels > 8; --pixels) {
-        if (QFontMetrics(fontOf(Typeface::Serif, pixels)).horizontalAdvance(word) <= size.width() - 18) break;
-    }
-    p.setFont(fontOf(Typeface::Serif, pixels));
+    p.setFont(wordFont(word, size.width() - 18));
     p.setPen(kInkShadow);
     p.drawText(box.translated(1, 1), Qt::AlignCenter, word);
     p.setPen(kInk);

@@ -11,6 +11,7 @@ namespace {
 const char* fileOf(Typeface face) {
     switch (face) {
     case Typeface::Serif: return "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
+    case Typeface::SerifCondensed: return "/usr/share/fonts/truetype/dejavu/DejaVuSerifCondensed-Bold.ttf";
     case Typeface::Sans: return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     case Typeface::Script: return "/usr/share/fonts/opentype/dancingscript/DancingScript-Bold.otf";
     }

@@ -6,9 +6,10 @@
 namespace forge {
 
 enum class Typeface {
-    Serif,   // the button faces and captions: DejaVu Serif Bold
-    Sans,    // small print: DejaVu Sans Bold
-    Script,  // the logo and titles: Dancing Script Bold
+    Serif,            // the button faces and captions: DejaVu Serif Bold
+    SerifCondensed,   // long words on a button: DejaVu Serif Condensed Bold
+    Sans,             // small print: DejaVu Sans Bold
+    Script,           // the logo and titles: Dancing Script Bold
 };
 
 QFont fontOf(Typeface face, int pixelSize);

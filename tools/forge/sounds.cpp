@@ -41,6 +41,8 @@ std::vector<double> render(double seconds, std::uint32_t seed, const std::functi
     Dice dice(seed);
     std::vector<double> samples(std::size_t(seconds * kRate));
     for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = at(double(i) / kRate, dice.real(-1, 1));
+    const std::size_t fade = kRate / 100;  // the last 10 ms fade out, so no sound ends in a click
+    for (std::size_t i = 0; i < fade; ++i) samples[samples.size() - 1 - i] *= double(i) / fade;
     return samples;
 }
 
@@ -52,7 +54,7 @@ std::vector<double> weaponHit() {
         const double crack = noise * std::exp(-t * 40);
         const double thump = std::sin(2 * kPi * (95 - 60 * t) * t) * std::exp(-t * 12);
         const double ring = std::sin(2 * kPi * 1870 * t) * 0.25 * std::exp(-t * 18);
-        return 0.55 * crack + 0.55 * thump + 0.5 * low * std::exp(-t * 20) + ring;
+        return 0.32 * crack + 0.36 * thump + 0.32 * low * std::exp(-t * 20) + 0.64 * ring;
     });
 }
 

@@ -121,8 +121,8 @@ void Form1::navrhBatohu() {
     vb::Label* popisy[] = {&lblUcinek1, &lblUcinek2, &lblUcinek3, &lblUcinek4};
     vb::Label* hodnoty[] = {&Ucinek1, &Ucinek2, &Ucinek3, &Ucinek4};
     for (int i = 0; i < 4; ++i) {
-        popisek(*popisy[i], 8040, 6480 + 360 * i, 1080, bonusy[i], vb::vbRightJustify);
-        popisek(*hodnoty[i], i < 2 ? 9120 : 9240, 6480 + 360 * i, 240, "0");
+        popisek(*popisy[i], 8040, 6480 + 360 * i, 1035, bonusy[i], vb::vbRightJustify);
+        popisek(*hodnoty[i], 9120, 6480 + 360 * i, 300, "0");
     }
     Odpad.Move(9000, 8000, 480, 480);
     Odpad.setPicture(vb::Picture(":/sets/trash.png"));

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 
 #include "platform/ini.h"
 #include "platform/runtime.h"
@@ -123,8 +124,11 @@ Form1* AdventureFixture::screen() const {
 }
 
 bool AdventureFixture::cellShows(const vb::PictureBox& box, int left, int top, const vb::Picture& picture) {
-    const QImage cell = box.canvas().copy(vb::px(left), vb::px(top), 32, 32).convertToFormat(QImage::Format_ARGB32);
-    return cell == picture.convertToFormat(QImage::Format_ARGB32);
+    // The picture as painting it on an empty canvas of the box's own format leaves it.
+    QImage expected(picture.size(), box.canvas().format());
+    expected.fill(Qt::transparent);
+    QPainter(&expected).drawImage(0, 0, picture);
+    return box.canvas().copy(vb::px(left), vb::px(top), picture.width(), picture.height()) == expected;
 }
 
 bool AdventureFixture::painted(const vb::PictureBox& box) {

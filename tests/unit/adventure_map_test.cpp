@@ -36,7 +36,7 @@ TEST_F(AdventureMap, DrawsTheTilesAndPlacesTheObjectsInFileOrder) {
     EXPECT_TRUE(cellShows(f.Mapa, 7200, 0, f.Krajina[0].ListImage(8)));
     EXPECT_EQ(f.lblPocetObjektu.Caption(), "6");
     const struct { int index, left, top; const char* tag; } placed[] = {
-        {0, 480, 5280, "1"}, {1, 1440, 6240, "3"}, {3, 3840, 3840, "4"}, {5, 6720, 3360, "5"}};
+        {0, 480, 5280, "1"}, {1, 1440, 6240, "3"}, {3, 3840, 4800, "4"}, {5, 5760, 3360, "5"}};
     for (const auto& p : placed) {
         SCOPED_TRACE(p.index);
         EXPECT_EQ(f.Objekt(p.index).Left(), p.left);

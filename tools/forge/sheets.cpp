@@ -40,7 +40,8 @@ void writeSheet(const QFileInfoList& files, const QString& path) {
     for (int i = 0; i < pictures.size(); ++i) {
         const QPoint at(kGap + (i % columns) * (cell.width() + kGap), kGap + (i / columns) * (cell.height() + kLabel + kGap));
         const QImage& picture = pictures[i];
-        p.drawImage(at + QPoint((cell.width() - picture.width() * kScale) / 2, 0), picture.scaled(picture.size() * kScale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        const QImage enlarged = picture.scaled(picture.size() * kScale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        p.drawImage(at + QPoint((cell.width() - enlarged.width()) / 2, 0), enlarged);
         p.drawText(QRect(at.x(), at.y() + picture.height() * kScale, cell.width(), kLabel), Qt::AlignCenter, files[i].completeBaseName());
     }
     p.end();

@@ -60,6 +60,7 @@ void Form1::navrhBoje() {
     lblZabito1.setAlignment(vb::vbCenter);
     lblZabito1.setFont("DejaVu Serif", 11, true);
     tlacitko(lblOK2, 3240, 3600);
+    lblOK2.setToolTipText("Potvrdit.");
 }
 
 void Form1::navrhPanelu() {

@@ -50,8 +50,9 @@ void Form2::designWizard() {
                              {4600, 2805, 1020, 300, "Obrana:"}, {4560, 4440, 1815, 300, "Magie + 1"}};
     for (int i = 0; i < 4; ++i) {
         const Place& p = popisky[i];
+        // The captions stand right against the values beside them; the bonus text is centred under the item.
         label(Popisek(i), p.left, p.top, p.width, p.height, p.caption, kLightCyan, 10, false,
-              i == 3 ? vb::vbCenter : vb::vbLeftJustify);
+              i == 3 ? vb::vbCenter : vb::vbRightJustify);
     }
     label(Mecak, 5640, 2040, 615, 375, "0", kPaleCyan, 12, false);
     Mecak.setToolTipText(QString::fromUtf8("Útok zbraní."));

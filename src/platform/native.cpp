@@ -54,6 +54,15 @@ QString colourStyle(const Control& c) {
     return QString("color: %1; background-color: %2;").arg(c.ForeColor().name(), c.BackColor().name());
 }
 
+// The box or circle of a check box or option button drawn in the text colour, so that it shows on
+// the game's black screens also when it is not set.
+QString indicatorStyle(const Control& c, const QString& kind, int radius) {
+    return QString("%1::indicator { width: 9px; height: 9px; border: 1px solid %2; border-radius: %3px; }"
+                   "%1::indicator:checked { background-color: %2; }")
+        .arg(kind, c.ForeColor().name())
+        .arg(radius);
+}
+
 // Key code of a typed character as a released key reports it.
 int typedKeyCode(QChar ch) {
     const QChar up = ch.toUpper();
@@ -299,7 +308,8 @@ QWidget* CheckBox::createWidget(QWidget* parent) {
 
 void CheckBox::onStyleChanged() {
     Control::onStyleChanged();
-    if (widget()) widget()->setStyleSheet("QCheckBox {" + colourStyle(*this) + "}");
+    if (widget())
+        widget()->setStyleSheet("QCheckBox {" + colourStyle(*this) + "}" + indicatorStyle(*this, "QCheckBox", 0));
 }
 
 void CheckBox::setValue(int value) {
@@ -346,7 +356,7 @@ QWidget* OptionButton::createWidget(QWidget* parent) {
 void OptionButton::onStyleChanged() {
     Control::onStyleChanged();
     if (auto* button = qobject_cast<QRadioButton*>(widget())) {
-        button->setStyleSheet("QRadioButton {" + colourStyle(*this) + "}");
+        button->setStyleSheet("QRadioButton {" + colourStyle(*this) + "}" + indicatorStyle(*this, "QRadioButton", 5));
         button->setText(caption_);
     }
 }

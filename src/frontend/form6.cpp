@@ -22,22 +22,23 @@ Form6::Form6()
       Hudba(*this, nullptr, "Hudba") {
     const QColor cyan(192, 255, 255);
     panel.Move(1920, 960, 5055, 3735);
-    struct Text { vb::Label& label; int left, top, width, height; double points; const char* caption; };
-    for (const Text& t : {Text{Label8, 1320, 120, 2265, 900, 24, "Settings"},
-                          Text{lblSkladba, 240, 1200, 945, 240, 9, "Skladba:"},
-                          Text{Skladba, 240, 1560, 4575, 375, 9, ""},
-                          Text{Label2, 480, 2040, 1575, 240, 9, "Hudba vypnuta"},
-                          Text{Label3, 480, 2400, 1485, 240, 9, "Zvuky vypnuty"}}) {
+    struct Text { vb::Label& label; int left, top, width, height; double points; bool bold; const char* caption; };
+    for (const Text& t : {Text{Label8, 1320, 120, 2265, 900, 24, true, "Settings"},
+                          Text{lblSkladba, 240, 1200, 945, 240, 8, true, "Skladba:"},
+                          Text{Skladba, 240, 1560, 4575, 375, 8, false, ""},
+                          Text{Label2, 480, 2040, 1575, 240, 8, false, "Hudba vypnuta"},
+                          Text{Label3, 480, 2400, 1485, 240, 8, false, "Zvuky vypnuty"}}) {
         t.label.Move(t.left, t.top, t.width, t.height);
         t.label.setCaption(QString::fromUtf8(t.caption));
         t.label.setForeColor(cyan);
-        t.label.setFont("DejaVu Sans", t.points, true);
+        t.label.setFont("DejaVu Sans", t.points, t.bold);
     }
     Label8.setAlignment(vb::vbCenter);
     Skladba.setAlignment(vb::vbCenter);
     lblNahraj.Move(3480, 1080, 1350, 375);
     lblSmaz.Move(3480, 2040, 1350, 375);
     lblZpet.Move(1800, 3120, 1350, 375);
+    for (vb::CheckBox* box : {&chbHudbaVyp, &chbZvuky}) box->setForeColor(cyan);
     chbHudbaVyp.Move(240, 2040, 255, 315);
     chbZvuky.Move(240, 2400, 255, 315);
     Hudba.Move(1920, 5280, 3540, 375);

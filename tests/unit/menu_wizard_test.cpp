@@ -240,4 +240,15 @@ TEST_F(WizardTest, CancelForgetsEverythingChosen) {
     EXPECT_EQ(menu().lblBody.Caption(), "3");
 }
 
+TEST_F(WizardTest, AMissingPortraitEndsTheGameNamingTheFile) {
+    ownCopyOf("Data");
+    ASSERT_TRUE(QFile::remove(gameDir() + "/Data/Barbar.jpg"));
+    nameHero("Hrdina");
+    click(menu().cmdVlevo2);
+    const auto shown = boxes();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].contains("Barbar.jpg")) << shown[0].toStdString();
+    EXPECT_TRUE(runtime().ended());
+}
+
 }  // namespace

@@ -5,20 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/drive.h"
 #include "support/qt_printers.h"
 
 namespace {
 
 const QString kScripts = QString(VARHELIN_SOURCE_DIR) + "/tests/scripts/adventure";
-
-QString readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
 
 void write(const QString& path, const QStringList& lines) {
     QFile f(path);
@@ -34,9 +29,7 @@ void copyFiles(const QString& from, const QString& to) {
 }
 
 void makeGame(const QString& game) {
-    QDir().mkpath(game);
-    for (const char* folder : {"Data", "Zvuk"})
-        QFile::link(QString(VARHELIN_BUILT_GAME_DIR) + "/" + folder, game + "/" + folder);
+    linkBuiltGame(game, {"Data", "Zvuk"});
     QDir().mkpath(game + "/Maps");
     copyFiles(QString(VARHELIN_BUILT_GAME_DIR) + "/Maps", game + "/Maps");
     copyFiles(QString(VARHELIN_SOURCE_DIR) + "/tests/worlds", game + "/Maps");
@@ -59,21 +52,9 @@ TEST_P(AdventureScript, PrintsWhatItExpects) {
     QDir().mkpath(out);
     makeGame(game);
     const QString base = kScripts + "/" + GetParam().chopped(4);
-    QString script = readAll(base + ".txt");
-    script.replace("$GAME", game).replace("$OUT", out);
-
-    QProcess drive;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CONFIG_HOME", tmp.path() + "/config");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    drive.setProcessEnvironment(env);
-    drive.start(VARHELIN_DRIVE, {"-"});
-    ASSERT_TRUE(drive.waitForStarted());
-    drive.write(script.toUtf8());
-    drive.closeWriteChannel();
-    ASSERT_TRUE(drive.waitForFinished(120000));
-    EXPECT_EQ(drive.exitCode(), 0) << drive.readAllStandardError().toStdString();
-    EXPECT_EQ(QString::fromUtf8(drive.readAllStandardOutput()), readAll(base + ".expected"));
+    const DriveResult result = drive(readText(base + ".txt"), game, out, tmp.path() + "/config");
+    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+    EXPECT_EQ(result.printed, readText(base + ".expected"));
     // Every picture the script took is a real one.
     for (const QString& shot : QDir(out).entryList({"*.png"}, QDir::Files))
         EXPECT_FALSE(QImage(out + "/" + shot).isNull()) << shot.toStdString();

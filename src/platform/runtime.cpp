@@ -6,6 +6,7 @@
 
 #include "platform/control.h"
 #include "platform/keys.h"
+#include "platform/screen.h"
 #include "platform/timer.h"
 
 namespace vb {
@@ -135,6 +136,9 @@ int Runtime::msgBox(const QString& text, int buttons, const QString& title) {
     int answer;
     if (answerer) {
         answer = answerer(box);
+    } else if (headless()) {
+        // Nobody can answer a headless run: take the box's safe answer rather than wait forever.
+        answer = (buttons & 7) == vbYesNo ? vbNo : vbOK;
     } else {
         QMessageBox dialog;
         dialog.setWindowTitle(box.title);

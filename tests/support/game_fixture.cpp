@@ -14,6 +14,7 @@ void GameFixture::SetUp() {
     for (const char* folder : {"Data", "Maps", "Zvuk"})
         QFile::link(QString(VARHELIN_BUILT_GAME_DIR) + "/" + folder, gameDir_ + "/" + folder);
     registerScreens();
+    session_.reset();  // a test that starts afresh ends its previous session first
     session_ = std::make_unique<vb::HeadlessSession>(gameDir_, tmp_.path() + "/config");
 }
 

@@ -67,14 +67,26 @@ TEST_F(SplashTest, OnlyEscEnterAndSpaceHandOverOnTheirRelease) {
     }
 }
 
-TEST_F(SplashTest, AMissingLogoEndsTheGameNamingTheFile) {
-    ownCopyOf("Data");
-    ASSERT_TRUE(QFile::remove(gameDir() + "/Data/VarLogo.jpg"));
-    runtime().dispatch([] { vb::form<Form7>().Show(); });
-    const auto shown = boxes();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(shown[0].contains("VarLogo.jpg")) << shown[0].toStdString();
-    EXPECT_TRUE(runtime().ended());
+TEST_F(SplashTest, AMissingOrUnreadableLogoEndsTheGameNamingTheFile) {
+    for (const bool missing : {true, false}) {
+        SCOPED_TRACE(missing ? "missing" : "unreadable");
+        SetUp();
+        ownCopyOf("Data");
+        const QString logo = gameDir() + "/Data/VarLogo.jpg";
+        ASSERT_TRUE(QFile::remove(logo));
+        if (!missing) {
+            QFile broken(logo);
+            ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+            broken.write("not a picture");
+        }
+        runtime().dispatch([] { vb::form<Form7>().Show(); });
+        const auto shown = boxes();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(shown[0].contains(missing ? "Chyba za běhu 53" : "Chyba za běhu 481")) << shown[0].toStdString();
+        EXPECT_TRUE(shown[0].contains("VarLogo.jpg")) << shown[0].toStdString();
+        EXPECT_TRUE(runtime().ended());
+        TearDown();
+    }
 }
 
 }  // namespace

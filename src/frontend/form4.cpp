@@ -2,6 +2,24 @@
 
 #include "platform/screen.h"
 
+namespace {
+// The two answers of the how-to-play page.
+const char* const kHowToPlay =
+    "Je to jednoduché. Na začátku si postavu pojmenujete, zvolíte obtížnost (čím vyšší, tím méně "
+    "životů přibude s každým novým levelem), rasu a zbraň, se kterou vyrazíte. Vyplatí se držet se "
+    "jednoho druhu útoku, buď zbraně, nebo magie, a body dávat hlavně do něj. Po mapě světa VH chodíte "
+    "šipkami na klávesnici a sbíráte lektvary a zlato, které se vždycky hodí. Když narazíte na "
+    "nepřítele, otevře se obrazovka boje, kde se s ním střídáte v tazích, dokud jeden z vás nepadne. "
+    "V každém světě musíte najít klíč, jinak jím branou neodejdete. A pozor: do každého světa se "
+    "dostanete jen dvakrát, tak toho využijte.";
+const char* const kGoal =
+    "Hlavním questem je zabít Dariona, který se vymanil ze své křišťálové koule. Vedle něj na Vás "
+    "čeká i několik vedlejších questů. Až se po jeho smrti vrátíte do Seladonu, hra spočítá Vaše "
+    "konečné skóre: čím nižší číslo, tím lépe. Skóre roste s každým vstupem do světa, se "
+    "zkušenostmi i se zlatem v měšci. Pošlete-li nám ho, zařadíme Vás do žebříčku, který má tři "
+    "kategorie podle obtížnosti.";
+}  // namespace
+
 Form4::Form4()
     : vb::Form("Form4"),
       Main(*this, nullptr, "Main"),
@@ -34,9 +52,9 @@ Form4::Form4()
                           Text{lblUtok, 1800, 1320, 735, 375, "3"}, Text{lblObrana, 1800, 1920, 735, 375, "2"},
                           Text{lblZivoty, 1800, 2520, 735, 375, "6"}, Text{lblPopis, 2760, 240, 2685, 2505, ""},
                           Text{Popisek(0), 360, 480, 2535, 2895, "Jak hrát Varhelin?"},
-                          Text{Odpoved(0), 3000, 480, 5055, 2895, ""},
+                          Text{Odpoved(0), 3000, 480, 5055, 2895, kHowToPlay},
                           Text{Popisek(1), 360, 3360, 2535, 2295, "Co je cílem hry?"},
-                          Text{Odpoved(1), 3000, 3360, 5055, 2295, ""}}) {
+                          Text{Odpoved(1), 3000, 3360, 5055, 2295, kGoal}}) {
         t.label.Move(t.left, t.top, t.width, t.height);
         t.label.setCaption(QString::fromUtf8(t.caption));
         t.label.setForeColor(cyan);
@@ -48,6 +66,14 @@ Form4::Form4()
     cmdBack.Move(4200, 3480, 1350, 375);
     Main2.Move(240, 240, 8295, 6495);
     picZpet.Move(3480, 5880, 1350, 375);
+    // The answers are long: a plain, smaller face keeps them inside their labels.
+    for (int i = 0; i <= 1; ++i) Odpoved(i).setFont("DejaVu Sans", 8);
+    for (vb::PictureBox* button : {&cmdPrev, &cmdNext, &lblPribeh, &cmdBack, &picZpet}) vb::pressLook(*button);
+    cmdNext.Click = [this] { cmdNext_Click(); };
+    cmdPrev.Click = [this] { cmdPrev_Click(); };
+    lblPribeh.Click = [this] { lblPribeh_Click(); };
+    cmdBack.Click = [this] { cmdBack_Click(); };
+    picZpet.Click = [this] { cmdBack_Click(); };
 }
 
 void Form4::Form_Load() {
@@ -59,4 +85,5 @@ void Form4::Form_Load() {
     cmdBack.PaintPicture(Tlac.ListImage(3), 0, 0);
     lblPribeh.PaintPicture(Tlac.ListImage(4), 0, 0);
     picZpet.PaintPicture(Tlac.ListImage(3), 0, 0);
+    cmdNext_Click();
 }

@@ -31,4 +31,12 @@ public:
     vb::ControlArray<vb::Label> Popisek;
     vb::ControlArray<vb::Label> Odpoved;
     vb::PictureBox picZpet;
+
+private:
+    void cmdNext_Click();
+    void cmdPrev_Click();
+    // Shows the page `step` away from the current one, wrapping round the 22 pages.
+    void turnPage(int step);
+    void lblPribeh_Click();
+    void cmdBack_Click();
 };

@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
+#include "platform/settings.h"
 
 Form6::Form6()
     : vb::Form("Form6"),
@@ -42,6 +43,16 @@ Form6::Form6()
     chbHudbaVyp.Move(240, 2040, 255, 315);
     chbZvuky.Move(240, 2400, 255, 315);
     Hudba.Move(1920, 5280, 3540, 375);
+    Hudba.setVisible(false);
+    // A cancelled dialog is an error, which the choose button reports as no song chosen.
+    Dialog1.setCancelError(true);
+    for (vb::PictureBox* button : {&lblNahraj, &lblSmaz, &lblZpet}) vb::pressLook(*button);
+    chbHudbaVyp.Click = [this] { chbHudbaVyp_Click(); };
+    chbZvuky.Click = [this] { chbZvuky_Click(); };
+    lblNahraj.Click = [this] { lblNahraj_Click(); };
+    lblSmaz.Click = [this] { lblSmaz_Click(); };
+    lblZpet.Click = [this] { lblZpet_Click(); };
+    tmrHudba.Tick = [this] { tmrHudba_Timer(); };
 }
 
 void Form6::Form_Load() {
@@ -51,4 +62,7 @@ void Form6::Form_Load() {
     lblNahraj.PaintPicture(picture("nahraj.bmp"), 0, 0);
     lblSmaz.PaintPicture(picture("vymaz.bmp"), 0, 0);
     lblZpet.PaintPicture(picture("zpet.bmp"), 0, 0);
+    // Setting a box runs its click, so a stored "music off" also closes the player here.
+    chbHudbaVyp.setValue(vb::GetSetting("Varhelin", "Hudba", "Vypnuta", "Ne") != "Ne" ? 1 : 0);
+    chbZvuky.setValue(vb::GetSetting("Varhelin", "Hudba", "Zvuky", "Vyp") != "Zap" ? 1 : 0);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Form6, the options screen, which also owns the background-music player: it is only ever hidden,
 // so the song plays on behind every screen. The menu's load starts the song through Hudba.
+#include <initializer_list>
+
 #include "platform/commondialog.h"
 #include "platform/drawn.h"
 #include "platform/form.h"
@@ -27,4 +29,14 @@ public:
     vb::GameTimer tmrHudba;
     vb::CommonDialog Dialog1;
     vb::MMControl Hudba;
+
+private:
+    void chbHudbaVyp_Click();
+    void chbZvuky_Click();
+    void lblNahraj_Click();
+    void lblSmaz_Click();
+    void lblZpet_Click();
+    void tmrHudba_Timer();
+    // Sends the commands to the player in the order given.
+    void send(std::initializer_list<const char*> commands);
 };

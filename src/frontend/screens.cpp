@@ -5,8 +5,11 @@
 #include "adventure/form1.h"
 #include "frontend/form2.h"
 #include "frontend/form4.h"
+#include "frontend/form5.h"
 #include "frontend/form6.h"
 #include "frontend/form7.h"
+#include "frontend/form8.h"
+#include "frontend/form9.h"
 #include "platform/runtime.h"
 #include "town/form3.h"
 
@@ -20,6 +23,9 @@ void registerScreens() {
     rt.registerScreen<Form2>("Form2");
     rt.registerScreen<Form3>("Form3");
     rt.registerScreen<Form4>("Form4");
+    rt.registerScreen<Form5>("Form5");
     rt.registerScreen<Form6>("Form6");
     rt.registerScreen<Form7>("Form7");
+    rt.registerScreen<Form8>("Form8");
+    rt.registerScreen<Form9>("Form9");
 }

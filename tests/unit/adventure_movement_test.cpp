@@ -58,7 +58,7 @@ TEST_F(AdventureMovement, ArrowsTurnAndMoveTheHeroOneCell) {
 }
 
 TEST_F(AdventureMovement, ARefusedStepCountsAndStillMeetsTheObjectsOfTheHerosCell) {
-    Form1& f = walkingIn({{0, 13, "3"}});
+    Form1& f = walkingIn({{0, 13, "45"}});
     press(f, vb::vbKeyUp);
     EXPECT_EQ(f.Hrac.Top(), 6240);
     EXPECT_EQ(f.Hrac.picture(), f.Postava.ListImage(1));

@@ -1,8 +1,8 @@
 // The main menu's player operations: create and play a new hero, continue and delete a saved one.
-#include "adventure/form1.h"
 #include "frontend/form2.h"
 #include "platform/errors.h"
 #include "platform/runtime.h"
+#include "profiles/handover.h"
 #include "profiles/record.h"
 #include "profiles/savefolder.h"
 #include "town/form3.h"
@@ -25,28 +25,6 @@ profiles::PostavaSav newCharacter(const Form2& menu) {
     p.Potreba = "1000";
     p.Level = "Svet1";
     return p;
-}
-
-// Shows the adventure screen with the hero's labels and bag; the rest of the record (difficulty,
-// race, equipped item, quests) its own restore reads from the save folder a second later. A new
-// hero's level, experience and empty slots are the screen's designer values already, so play and
-// continue can hand over the same way.
-void openAdventure(const profiles::PostavaSav& p) {
-    Form1& f = vb::form<Form1>();
-    f.Show();
-    f.JmenoHrace.setCaption(p.JmenoHrace);
-    f.Level.setCaption(p.Level);
-    f.UtokMecem.setCaption(p.UtokMecem);
-    f.UtokMagie.setCaption(p.UtokMagie);
-    f.Obrana.setCaption(p.Obrana);
-    f.lblZivoty.setCaption(p.Zivoty);
-    f.lblMaxZivoty.setCaption(p.MaxZivoty);
-    f.lblPenize.setCaption(p.Penize);
-    f.lblUroven.setCaption(p.Uroven);
-    f.lblSkusenosti.setCaption(p.Skusenosti);
-    f.lblPotreba.setCaption(p.Potreba);
-    for (int i = 0; i < 10; ++i) f.Inventar(i).setTag(p.Inventar[i]);
-    f.Spusteni.setEnabled(true);
 }
 
 }  // namespace
@@ -72,7 +50,7 @@ void Form2::lblVytvor_Click() {
 }
 
 void Form2::lblHrat_Click() {
-    openAdventure(newCharacter(*this));
+    profiles::openAdventure(newCharacter(*this));
     Unload();
 }
 
@@ -86,7 +64,7 @@ void Form2::lblPokracovat_Click() {
             // The town takes the name the menu chose, whatever the file's first line says.
             town.lblHrac.setCaption(name);
         } else {
-            openAdventure(p);
+            profiles::openAdventure(p);
         }
         Unload();
     } catch (const vb::RuntimeError&) {

@@ -1,0 +1,29 @@
+#include "profiles/handover.h"
+
+#include "adventure/form1.h"
+#include "platform/runtime.h"
+
+namespace profiles {
+
+// The rest of the record (difficulty, race, equipped item, quests) the adventure screen's own
+// restore reads from the save folder a second later. A new hero's level, experience and empty
+// slots are the screen's designer values already, so every opener hands over the same way.
+void openAdventure(const PostavaSav& p) {
+    Form1& f = vb::form<Form1>();
+    f.Show();
+    f.JmenoHrace.setCaption(p.JmenoHrace);
+    f.Level.setCaption(p.Level);
+    f.UtokMecem.setCaption(p.UtokMecem);
+    f.UtokMagie.setCaption(p.UtokMagie);
+    f.Obrana.setCaption(p.Obrana);
+    f.lblZivoty.setCaption(p.Zivoty);
+    f.lblMaxZivoty.setCaption(p.MaxZivoty);
+    f.lblPenize.setCaption(p.Penize);
+    f.lblUroven.setCaption(p.Uroven);
+    f.lblSkusenosti.setCaption(p.Skusenosti);
+    f.lblPotreba.setCaption(p.Potreba);
+    for (int i = 0; i < 10; ++i) f.Inventar(i).setTag(p.Inventar[i]);
+    f.Spusteni.setEnabled(true);
+}
+
+}  // namespace profiles

@@ -1,0 +1,23 @@
+// The town's save: the hero from the town's controls into Postava.sav and the equipped item into
+// Svety.ini. It tests nothing: an item carried on the cursor or left on the counter is in no slot.
+#include "profiles/savefolder.h"
+#include "town/form3.h"
+
+void Form3::SaveGame_Click() {
+    const QString jmeno = lblHrac.Caption();
+    profiles::PostavaSav p;
+    p.JmenoHrace = jmeno;
+    p.UtokMecem = lblMec.Caption();
+    p.UtokMagie = lblMagie.Caption();
+    p.Obrana = lblObrana.Caption();
+    p.Zivoty = lblZivoty.Caption();
+    p.MaxZivoty = lblMaxZivoty.Caption();
+    p.Penize = Konto.Caption();
+    for (int i = 0; i < 10; ++i) p.Inventar[i] = Inventar(i).Tag();
+    p.Uroven = lblLevel.Caption();
+    p.Skusenosti = lblSkusenosti.Caption();
+    p.Potreba = lblPotreba.Caption();
+    p.Level = "Vyber";
+    profiles::writeCharacterFile(jmeno, p);
+    profiles::writeKey(jmeno, "Vec", Zbran.Caption());
+}

@@ -1,0 +1,33 @@
+// The world entry behind the portals: refuses a world passed twice, otherwise saves the town,
+// hands the hero from Postava.sav to a new adventure screen in the chosen world and closes the town.
+#include "frontend/form2.h"
+#include "platform/errors.h"
+#include "platform/numbers.h"
+#include "platform/runtime.h"
+#include "profiles/handover.h"
+#include "profiles/savefolder.h"
+#include "town/form3.h"
+
+void Form3::lblOK_Click() {
+    try {
+        for (int n = 1; n <= 12; ++n) {
+            if (lblSvet.Caption() != "Svet" + QString::number(n)) continue;
+            if (vb::CDbl(pocetVstupu(n).Caption()) > 1) {
+                vb::MsgBox(QString::fromUtf8("Do tohoto světa už nemůžeš jít!"), vb::vbOKOnly, "Varhelin");
+                return;
+            }
+        }
+        SaveGame_Click();
+        const QString jmeno = lblHrac.Caption();
+        profiles::PostavaSav p = profiles::readCharacterFile(jmeno);
+        p.Level = lblSvet.Caption();
+        profiles::openAdventure(p);
+        // The new visit starts with nothing taken, whatever the last one left behind.
+        profiles::writeKey(jmeno, "Nedohrano", "0");
+        Unload();
+    } catch (const vb::RuntimeError&) {
+        vb::MsgBox(QString::fromUtf8("Vyskytla se chyba při načítání hry!"), vb::vbOKOnly, "Varhelin");
+        Unload();
+        vb::form<Form2>().Show();
+    }
+}

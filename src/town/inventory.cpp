@@ -1,0 +1,104 @@
+// The town's bag, the equipped item in slot 10, the trash and the slots' tool tips. An item is
+// picked up with a click and dropped with the next one; slot 10 adds its bonuses to the hero.
+#include "core/catalogue.h"
+#include "platform/numbers.h"
+#include "town/form3.h"
+
+namespace {
+
+// Adds (or with sign -1 takes away) a bonus to an attribute label, in whole 16-bit numbers.
+void pridej(vb::Label& atribut, int bonus, int znamenko) {
+    atribut.setCaption(QString::number(vb::CInt(atribut.Caption()) + znamenko * bonus));
+}
+
+}  // namespace
+
+int Form3::volnySlot() const {
+    for (int i = 0; i <= 9; ++i)
+        if (Inventar(i).Tag() == "nic") return i;
+    return -1;
+}
+
+void Form3::namalujVec(vb::PictureBox& slot, const QString& kod) {
+    const int obrazek = core::obrazekVeci(kod, core::Sada::Veci);
+    if (obrazek > 0) slot.PaintPicture(Veci.ListImage(obrazek), 0, 0);
+}
+
+// An item without a picture (a code from a damaged save) is carried under the usual cursor.
+void Form3::kurzorVeci(const QString& kod) {
+    const int obrazek = core::obrazekVeci(kod, core::Sada::Veci);
+    setMousePointer(vb::vbCustom);
+    setMouseIcon(obrazek > 0 ? Veci.ListImage(obrazek) : Kurzor.picture());
+}
+
+void Form3::obycejnyKurzor() {
+    setMousePointer(vb::vbCustom);
+    setMouseIcon(Kurzor.picture());
+}
+
+void Form3::Inventar_MouseUp(int Index, int Button, int, int, int) {
+    if (Button != vb::vbLeftButton) return;
+    vb::PictureBox& slot = Inventar(Index);
+    vb::Label* atributy[] = {&lblMec, &lblMagie, &lblObrana, &lblMaxZivoty};
+    vb::Label* pomocne[] = {&pomUcinek1, &pomUcinek2, &pomUcinek3, &pomUcinek4};
+
+    if (lblStav.Caption() == "normal") {
+        if (slot.Tag() == "nic") return;
+        const QString vec = slot.Tag();
+        lblStav.setCaption("prenos");
+        lblStav.setTag(vec);
+        slot.setTag("nic");
+        slot.Cls();
+        kurzorVeci(vec);
+        if (Index == 10) {
+            Zbran.setCaption("nic");
+            for (int i = 0; i < 4; ++i) {
+                const double zbyva = vb::CDbl(atributy[i]->Caption()) - vb::CDbl(pomocne[i]->Caption());
+                atributy[i]->setCaption(vb::numText(zbyva));
+                pomocne[i]->setCaption("0");
+            }
+        }
+        return;
+    }
+    if (lblStav.Caption() != "prenos") return;
+
+    // A drop onto an occupied place hands its item over to the cursor.
+    const QString nesena = lblStav.Tag();
+    const QString puvodni = slot.Tag();
+    const bool vymena = puvodni != "nic";
+    if (vymena) lblStav.setCaption("swap");
+    obycejnyKurzor();
+    slot.setTag(nesena);
+    slot.Cls();
+    const int obrazek = core::obrazekVeci(nesena, core::Sada::Veci);
+    if (obrazek > 0) slot.PaintPicture(Veci.ListImage(obrazek), 0, 0, 480, 480);
+    if (Index == 10) {
+        Zbran.setCaption(nesena);
+        const auto bonus = core::ucinekVeci(nesena);
+        for (int i = 0; i < 4; ++i) {
+            pomocne[i]->setCaption(QString::number(bonus[i]));
+            pridej(*atributy[i], bonus[i], +1);
+        }
+    }
+    if (!vymena) {
+        lblStav.setCaption("normal");
+        return;
+    }
+    if (Index == 10) {
+        const auto bonus = core::ucinekVeci(puvodni);
+        for (int i = 0; i < 4; ++i) pridej(*atributy[i], bonus[i], -1);
+    }
+    kurzorVeci(puvodni);
+    lblStav.setCaption("prenos");
+    lblStav.setTag(puvodni);
+}
+
+// Whatever is carried is destroyed; with nothing carried nothing changes.
+void Form3::Odpad_MouseUp(int, int, int, int) {
+    lblStav.setCaption("normal");
+    obycejnyKurzor();
+}
+
+void Form3::tmrPopis_Timer() {
+    Inventar.forEach([](vb::PictureBox& slot) { slot.setToolTipText(core::popisSlotu(slot.Tag())); });
+}

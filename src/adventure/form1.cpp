@@ -36,6 +36,7 @@ Form1::Form1() : vb::Form("Form1") {
     lblkomnaty.Click = [this] { lblkomnaty_Click(); };
     Hrac.MouseMove = [this](int b, int s, int x, int y) { Hrac_MouseMove(b, s, x, y); };
     Objekt.MouseMove = [this](int i, int b, int s, int x, int y) { Objekt_MouseMove(i, b, s, x, y); };
+    zapojPostavu();
 }
 
 void Form1::navrhMapy() {

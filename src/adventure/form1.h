@@ -177,6 +177,50 @@ public:
     void Objekt_MouseMove(int Index, int Button, int Shift, int X, int Y);
     void lblkomnaty_Click();
 
+    // Level-up, the bag with the carried and the equipped item, the quest dialogues and the quest log.
+    void PostupLevel_Timer();
+    void cmdPlus1_Click();
+    void cmdPlus2_Click();
+    void cmdPlus3_Click();
+    void cmdPlus4_Click();
+    void Inventar_MouseDown(int Index, int Button, int Shift, int X, int Y);
+    void Inventar_MouseUp(int Index, int Button, int Shift, int X, int Y);
+    void PouzivanaZbran_MouseUp(int Button, int Shift, int X, int Y);
+    void Odpad_Click();
+    void tmrPopis_Timer();
+    void BardAno_Click();
+    void BardNe_Click();
+    void BardOdpoved_Click();
+    void DahakAno_Click();
+    void DahakNe_Click();
+    void DahakOdpoved_Click();
+    void ManikAno_Click();
+    void ManikNe_Click();
+    void ManikOdpoved_Click();
+    void lblQuestLog_Click();
+    void lblBack_Click();
+    void HScroll1_Change();
+    void HScroll1_Scroll();
+
+private:
+    void zapojPostavu();
+    void pridejBod(vb::Label& vlastnost, int kolik);
+    void ukazPredmet(vb::PictureBox& box, const QString& kod);
+    void kurzorNa(const QString& kod);
+    void vypij(int Index);
+    void prenesDoSlotu(int Index);
+    void sundejZbran();
+    void nasadZbran();
+    int slotSVeci(const QString& kod) const;
+    void odejdeZMapy(int index, int left, int top);
+    void ukazOdpoved(vb::Label& kecy, const char* veta, vb::PictureBox& ano, vb::PictureBox& ne,
+                     vb::PictureBox& odpoved);
+    void zavriDialog(vb::Frame& briefing, const vb::Label& ukol, vb::PictureBox& ano, vb::PictureBox& ne,
+                     vb::PictureBox& odpoved);
+    void prijmiUkol(vb::Label& ukol, vb::Frame& briefing);
+
+public:
+
     // Screen-level values.
     int CisloKrajiny = 0;      // the world's landscape set
     QString smer;              // direction of the current arrow press: "vlevo", "vpravo", "nahoru", "dolu"

@@ -3,11 +3,13 @@
 #include "platform/numbers.h"
 
 void Form1::lblOK2_Click() {
-    // Darion's frame opens twice: with his speech before the fight, where the button only closes
-    // it, and after his defeat, which clears the throne room's door like any other victory.
+    // Darion's frame opens twice: with his speech before the fight, where the button closes it and
+    // puts the victory words back for his defeat, and after his defeat, which clears the throne
+    // room's door like any other victory.
     if (JmenoNestvury.Caption() == "DARION" && vb::Val(ZivotyStvury.Caption()) >= 1) {
         frmZabito.setVisible(false);
         lblZabito1.Move(2280, 1320, 3615, 2055);
+        lblZabito1.setCaption(QString::fromUtf8("Zvítězil jsi nad tímto nepřítelem"));
         return;
     }
     BojNestvury.setEnabled(false);

@@ -28,7 +28,7 @@ void nadpis(vb::Label& label, int left, int top, int width, const char* caption)
 void proslov(vb::Label& label, int left, int top, int width, int height, const char* caption) {
     label.Move(left, top, width, height);
     label.setCaption(QString::fromUtf8(caption));
-    label.setFont("DejaVu Serif", 9, false, true);
+    label.setFont("DejaVu Serif", 8, false, true);
     label.setForeColor(kSeda);
 }
 
@@ -80,6 +80,7 @@ Form3::Form3() : vb::Form("Form3") {
 void Form3::navrhSine() {
     MapaSveta.Move(120, 240, 8295, 4575);
     MapaSveta.setCaption(QString::fromUtf8("Svět"));
+    MapaSveta.setBorderStyle(vb::vbFixedSingle);
     picPortaly.Move(120, 480, 4575, 3855);
     struct Misto { int portalL, portalT, jmenoL, jmenoT, pocetL, pocetT; };
     static const Misto mista[12] = {
@@ -98,11 +99,11 @@ void Form3::navrhSine() {
         jmeno.Move(m.jmenoL, m.jmenoT, n < 10 ? 615 : 855, 255);
         jmeno.setCaption(QString::fromUtf8("Svět %1").arg(n));
         jmeno.setForeColor(kZlata);
-        jmeno.setFont("DejaVu Sans", 8, true);
+        jmeno.setFont("DejaVu Sans Condensed", 7, true);
         vb::Label& pocet = pocetVstupu(n);
         pocet.Move(m.pocetL, m.pocetT, 495, 255);
         pocet.setCaption("0");
-        pocet.setFont("DejaVu Sans", 8, true);
+        pocet.setFont("DejaVu Sans Condensed", 7, true);
     }
     nadpis(Label8, 4920, 480, 3255, "Síň Portálů");
     proslov(JineKecy, 4920, 900, 3255, 1200,
@@ -116,12 +117,14 @@ void Form3::navrhSine() {
 void Form3::navrhKovare() {
     Zbrojir.Move(240, 240, 8055, 4575);
     Zbrojir.setVisible(false);
+    Zbrojir.setBorderStyle(vb::vbFixedSingle);
     nadpis(Label4, 240, 240, 3000, "Zbrojíř");
     proslov(Kecyzbrojire, 240, 660, 7575, 600,
             "Vítej v mé kovárně! Koupím od Tebe cokoli co nepotřebuješ a mohu Ti nabídnout velké množství "
             "kvalitních zbraní, které Ti jistě pomohou na Tvých cestách.");
     Kupovat.Move(240, 1320, 4320, 3000);
     Kupovat.setCaption(QString::fromUtf8("Nákup"));
+    Kupovat.setBorderStyle(vb::vbFixedSingle);
     cmbZbrane.Move(240, 360, 3840, 315);
     cmbZbrane.setTag("1");
     picKupovana.Move(240, 840, 540, 540);
@@ -151,17 +154,18 @@ void Form3::navrhKovare() {
 void Form3::navrhLecitele() {
     Lecitel.Move(240, 240, 8055, 4575);
     Lecitel.setVisible(false);
+    Lecitel.setBorderStyle(vb::vbFixedSingle);
     nadpis(Label5, 240, 240, 3000, "Léčitel");
     proslov(KecyLecitele, 240, 660, 7575, 840,
             "Zdravím Tě, co potřebuješ? Mám zde léčivé lektvary, slabé i silnější, nebo Tě mohu vyléčit. "
             "Protože se nám snažíš pomoci, bude léčba zdarma, ale lektvary si musíš koupit. "
             "Kdybys chtěl něco prodat, zajdi za kovářem.");
     picLektvar.Move(825, 1800, 480, 480);
-    picMaxLektvar.Move(2985, 1800, 480, 480);
+    picMaxLektvar.Move(3225, 1800, 480, 480);
     popisek(lblCenaLektvaru, 240, 2400, 1650, "Lektvar: 100", vb::vbCenter);
-    popisek(lblCenaMaxLektvaru, 2400, 2400, 1650, "Zesílený lektvar: 300", vb::vbCenter);
+    popisek(lblCenaMaxLektvaru, 2400, 2400, 2130, "Zesílený lektvar: 300", vb::vbCenter);
     tlacitko(KupLektvar, 390, 2760);
-    tlacitko(KupMaxLektvar, 2550, 2760);
+    tlacitko(KupMaxLektvar, 2790, 2760);
     tlacitko(lblVylecit, 4920, 2760);
     tlacitko(lblOdchod2, 6480, 3960);
 }
@@ -264,11 +268,13 @@ void Form3::Command2_Click() {
 
 void Form3::lblOdchod_Click() {
     Zbrojir.setVisible(false);
+    Zbrojir.setBorderStyle(vb::vbFixedSingle);
     MapaSveta.setVisible(true);
 }
 
 void Form3::lblOdchod2_Click() {
     Lecitel.setVisible(false);
+    Lecitel.setBorderStyle(vb::vbFixedSingle);
     MapaSveta.setVisible(true);
 }
 

@@ -46,7 +46,7 @@ public:
     vb::PictureBox Command2{*this, &MapaSveta, "Command2"};
 
     // The smith.
-    vb::ComboBox cmbZbrane{*this, &Kupovat, "cmbZbrane", 2};
+    vb::ComboBox cmbZbrane{*this, &Kupovat, "cmbZbrane", 0};
     vb::PictureBox picKupovana{*this, &Kupovat, "picKupovana"};
     vb::ControlArray<vb::Label> lblPopisUcinku{*this, &Kupovat, "lblPopisUcinku", 1, 4};
     vb::Label Ucinek1{*this, &Kupovat, "Ucinek1"};

@@ -1,9 +1,11 @@
 // The world progress at the end of every town restore, and the end of the game once Darion's
 // palace has been passed: the score file, the reward and the epilogue.
+#include "frontend/form9.h"
 #include "platform/datetime.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/rnd.h"
+#include "platform/runtime.h"
 #include "platform/textfile.h"
 #include "profiles/savefolder.h"
 #include "town/form3.h"
@@ -61,4 +63,8 @@ void Form3::KonecHry() {
     Konto.setCaption(vb::numText(vb::CDbl(Konto.Caption()) + 3000));
     SaveGame_Click();
     profiles::writeKey(jmeno, "Svet12", "2");
+    Form9& epilog = vb::form<Form9>();
+    epilog.Show();
+    epilog.setTag(jmeno);
+    Unload();
 }

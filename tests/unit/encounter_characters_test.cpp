@@ -72,4 +72,17 @@ TEST_F(EncounterCharacters, MonstersTheBardAndUnknownCodesStartAFight) {
     }
 }
 
+TEST_F(EncounterCharacters, AMonsterAndAPickUpOnOneCellAreBothMetInIndexOrder) {
+    Form1& f = inWorld({{0, 13, "4"}, {0, 13, "3"}});
+    meet(f);
+    EXPECT_TRUE(f.Arena.Visible());
+    EXPECT_EQ(f.JmenoNestvury.Caption(), QString::fromUtf8("Bojovník"));
+    EXPECT_EQ(f.ObjektNestvury.Caption(), "0");
+    EXPECT_EQ(f.Objekt(0).Left(), kStartLeft);
+    // The potion is taken while the fight is already set up.
+    EXPECT_EQ(f.Inventar(3).Tag(), "lektvar");
+    EXPECT_EQ(f.Objekt(1).Left(), -1000);
+    EXPECT_EQ(f.lblHlavniInfo.Caption(), QString::fromUtf8("Našel jsi lektvar."));
+}
+
 }  // namespace

@@ -35,17 +35,19 @@ struct Promluva {
     const char* ne;   // before the quest is taken
     const char* ano;  // while it runs
 };
-const Promluva kBard{"Děkuji Ti, že jsi riskoval život a přišel jsi až sem. Potřebuji aby mi někdo donesl mou "
-                "flétnu. Uděláš to pro mně?",
-                "Zdravím Tě! Už se moc těším domů... Dáš mi mou flétnu?"};
-const Promluva kDahak{"Vítej cizinče, už na tebe čekám. Teď dobře poslouchej co ti řeknu. Teď, když je meč "
-                 "nenávratně stracen, bude velice obtížné tvé poslání splnit. Dám ti však radu, jak se "
-                 "Darionovi postavit a zůstat ochráněn před jeho smrtelnými kouzly. Dones mi Runu Světla a "
-                 "naučím tě to, co jiní neumí.",
-                 "Našels tu Runu? Rychle, není moc času!"};
-const Promluva kManik{"Prosím, prosím pomoz mi. Vyhodili mě z domu a teď mi ho okupují. Když mi pomůžeš se dostat "
-                 "zpátky domů, dobře se ti odměním. Uděláš to pro mě?",
-                 "Vyčistils okolí domu?"};
+const Promluva kBard{
+    "Děkuji Ti, že jsi riskoval život a přišel jsi až sem. Potřebuji aby mi někdo donesl mou flétnu. "
+    "Uděláš to pro mně?",
+    "Zdravím Tě! Už se moc těším domů... Dáš mi mou flétnu?"};
+const Promluva kDahak{
+    "Vítej cizinče, už na tebe čekám. Teď dobře poslouchej co ti řeknu. Teď, když je meč nenávratně "
+    "stracen, bude velice obtížné tvé poslání splnit. Dám ti však radu, jak se Darionovi postavit a "
+    "zůstat ochráněn před jeho smrtelnými kouzly. Dones mi Runu Světla a naučím tě to, co jiní neumí.",
+    "Našels tu Runu? Rychle, není moc času!"};
+const Promluva kManik{
+    "Prosím, prosím pomoz mi. Vyhodili mě z domu a teď mi ho okupují. Když mi pomůžeš se dostat zpátky "
+    "domů, dobře se ti odměním. Uděláš to pro mě?",
+    "Vyčistils okolí domu?"};
 
 }  // namespace
 

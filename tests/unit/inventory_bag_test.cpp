@@ -126,6 +126,17 @@ TEST_F(InventoryBag, DroppingOntoAnOccupiedSlotCarriesItsFormerItem) {
     EXPECT_EQ(f.lblStav.Caption(), "normal");
 }
 
+TEST_F(InventoryBag, AnItemTheCatalogueDoesNotKnowMovesWithThePlainCursorAndNoPicture) {
+    Form1& f = bag({"Zlomený meč"});
+    click(f.Inventar(0));
+    EXPECT_EQ(f.lblStav.Tag(), QString::fromUtf8("Zlomený meč"));
+    EXPECT_EQ(f.MouseIcon(), f.Kurzor.picture());
+    click(f.Inventar(8));
+    EXPECT_EQ(f.Inventar(8).Tag(), QString::fromUtf8("Zlomený meč"));
+    EXPECT_FALSE(painted(f.Inventar(8)));
+    EXPECT_EQ(f.lblStav.Caption(), "normal");
+}
+
 TEST_F(InventoryBag, AnEmptySlotWithNothingCarriedAndTheMiddleButtonDoNothing) {
     Form1& f = bag({"Runa"});
     click(f.Inventar(5));

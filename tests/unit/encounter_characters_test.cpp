@@ -14,6 +14,8 @@ TEST_F(EncounterCharacters, EachCharacterSpeaksByHisQuestState) {
     } cases[] = {
         {"45", "Ano", "Zdravím Tě! Už se moc těším domů... Dáš mi mou flétnu?"},
         {"45", "Hotovo", nullptr},
+        {"45", "Ne", "Děkuji Ti, že jsi riskoval život a přišel jsi až sem. Potřebuji aby mi někdo donesl mou "
+                     "flétnu. Uděláš to pro mně?"},
         {"47", "Ano", "Našels tu Runu? Rychle, není moc času!"},
         {"47", "Ne", "Vítej cizinče, už na tebe čekám. Teď dobře poslouchej co ti řeknu. Teď, když je meč "
                      "nenávratně stracen, bude velice obtížné tvé poslání splnit. Dám ti však radu, jak se "

@@ -239,16 +239,15 @@ void Form3::Form_Load() {
     vb::centreFrame(Frame1, *this);
     picPortaly.PaintPicture(vb::LoadPicture(vb::GameDir() + "\\Data\\Portaly.jpg"), 0, 0, picPortaly.Width(),
                             picPortaly.Height());
-    struct Obraz { vb::PictureBox* kam; int obrazek; };
-    std::vector<Obraz> obrazy = {{&picLektvar, 1}, {&picMaxLektvar, 8}, {&picPrachy, 2}, {&picMec, 3},
-                                 {&picMagie, 4}, {&picStit, 5}};
-    for (int n = 1; n <= 12; ++n) obrazy.push_back({&portal(n), 6});
-    for (const Obraz& o : std::initializer_list<Obraz>{
-             {&SaveGame, 25}, {&lblDoMenu, 26}, {&lblKonec, 27}, {&lblKoupit, 28}, {&lblOdchod, 29},
-             {&lblProdej, 30}, {&lblVylecit, 31}, {&Command1, 33}, {&Command2, 34}, {&KupLektvar, 28},
-             {&KupMaxLektvar, 28}, {&lblOdchod2, 29}})
-        obrazy.push_back(o);
-    for (const Obraz& o : obrazy) o.kam->PaintPicture(Veci.ListImage(o.obrazek), 0, 0);
+    struct Obraz { vb::PictureBox& kam; int obrazek; };
+    const auto namaluj = [this](std::initializer_list<Obraz> obrazy) {
+        for (const Obraz& o : obrazy) o.kam.PaintPicture(Veci.ListImage(o.obrazek), 0, 0);
+    };
+    namaluj({{picLektvar, 1}, {picMaxLektvar, 8}, {picPrachy, 2}, {picMec, 3}, {picMagie, 4}, {picStit, 5}});
+    for (int n = 1; n <= 12; ++n) namaluj({{portal(n), 6}});
+    namaluj({{SaveGame, 25}, {lblDoMenu, 26}, {lblKonec, 27}, {lblKoupit, 28}, {lblOdchod, 29}, {lblProdej, 30},
+             {lblVylecit, 31}, {Command1, 33}, {Command2, 34}, {KupLektvar, 28}, {KupMaxLektvar, 28},
+             {lblOdchod2, 29}});
 }
 
 void Form3::Form_KeyUp(int KeyCode, int) {

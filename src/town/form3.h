@@ -168,8 +168,9 @@ private:
 
     // The first bag slot (0 to 9) holding "nic", or -1 when the bag is full.
     int volnySlot() const;
-    // Paints the item's Veci picture into a slot at natural size; a code without a picture paints nothing.
-    void namalujVec(vb::PictureBox& slot, const QString& kod);
+    // Paints the item's Veci picture into a slot at natural size, or scaled to 480 x 480 twips for
+    // an item the player has just put down; a code without a picture paints nothing.
+    void namalujVec(vb::PictureBox& slot, const QString& kod, bool vlozena = false);
     // The cursor while the item is carried, and the screen's usual one.
     void kurzorVeci(const QString& kod);
     void obycejnyKurzor();

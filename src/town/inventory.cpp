@@ -19,9 +19,13 @@ int Form3::volnySlot() const {
     return -1;
 }
 
-void Form3::namalujVec(vb::PictureBox& slot, const QString& kod) {
+void Form3::namalujVec(vb::PictureBox& slot, const QString& kod, bool vlozena) {
     const int obrazek = core::obrazekVeci(kod, core::Sada::Veci);
-    if (obrazek > 0) slot.PaintPicture(Veci.ListImage(obrazek), 0, 0);
+    if (obrazek <= 0) return;
+    if (vlozena)
+        slot.PaintPicture(Veci.ListImage(obrazek), 0, 0, 480, 480);
+    else
+        slot.PaintPicture(Veci.ListImage(obrazek), 0, 0);
 }
 
 // An item without a picture (a code from a damaged save) is carried under the usual cursor.
@@ -70,8 +74,7 @@ void Form3::Inventar_MouseUp(int Index, int Button, int, int, int) {
     obycejnyKurzor();
     slot.setTag(nesena);
     slot.Cls();
-    const int obrazek = core::obrazekVeci(nesena, core::Sada::Veci);
-    if (obrazek > 0) slot.PaintPicture(Veci.ListImage(obrazek), 0, 0, 480, 480);
+    namalujVec(slot, nesena, true);
     if (Index == 10) {
         Zbran.setCaption(nesena);
         const auto bonus = core::ucinekVeci(nesena);

@@ -65,7 +65,7 @@ void Form3::picProdavana_MouseUp(int Button, int, int, int) {
     obycejnyKurzor();
     picProdavana.setTag(nesena);
     picProdavana.Cls();
-    if (vec) picProdavana.PaintPicture(Veci.ListImage(vec->ObrazekVeci), 0, 0, 480, 480);
+    namalujVec(picProdavana, nesena, true);
     if (lblStav.Caption() == "swap") {
         kurzorVeci(puvodni);
         lblStav.setCaption("prenos");

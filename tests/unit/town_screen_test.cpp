@@ -53,6 +53,9 @@ TEST_F(TownScreen, TheHallLeadsToEachPanelAndBack) {
     EXPECT_FALSE(t.Lecitel.Visible());
     click(t.Command2);
     EXPECT_TRUE(t.Zbrojir.Visible());
+    // From the smith neither the healer nor a portal can be reached.
+    EXPECT_FALSE(t.Command1.effectivelyVisible());
+    EXPECT_FALSE(t.Svet1.effectivelyVisible());
     click(t.lblOdchod);
     EXPECT_TRUE(t.MapaSveta.Visible());
     EXPECT_FALSE(t.Zbrojir.Visible());

@@ -63,6 +63,19 @@ QWidget* Control::createWidget(QWidget* parent) { return new ControlWidget(*this
 void Control::attachWidget() {
     widget_ = createWidget(parentWidget());
     if (!widget_) return;
+    widget_->setProperty("vbWindowless", windowless());
+    // Windowless controls (labels, images, shapes, lines) always lie beneath the windowed ones of
+    // their container, whatever the order they were made in: a frame shown over the fight covers
+    // the monster's speech.
+    if (windowless() && widget_->parentWidget()) {
+        for (QObject* sibling : widget_->parentWidget()->children()) {
+            auto* w = qobject_cast<QWidget*>(sibling);
+            if (w && w != widget_ && !w->isWindow() && !w->property("vbWindowless").toBool()) {
+                widget_->stackUnder(w);
+                break;
+            }
+        }
+    }
     widget_->setAttribute(Qt::WA_NoSystemBackground);
     applyGeometry();
     onStyleChanged();

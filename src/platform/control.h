@@ -32,6 +32,8 @@ public:
     Form& form() const { return form_; }
     Control* container() const { return container_; }
     virtual QString kind() const = 0;
+    // Labels, images, shapes and lines are drawn on their container, beneath its windowed controls.
+    virtual bool windowless() const { return false; }
 
     int Left() const { return left_; }
     int Top() const { return top_; }

@@ -11,6 +11,7 @@ class Label : public Control {
 public:
     Label(Form& form, Control* container, const QString& name, int index = -1);
     QString kind() const override { return "Label"; }
+    bool windowless() const override { return true; }
     const QString& Caption() const { return caption_; }
     void setCaption(const QString& caption);
     int Alignment() const { return alignment_; }
@@ -58,6 +59,7 @@ class Image : public Control {
 public:
     Image(Form& form, Control* container, const QString& name, int index = -1);
     QString kind() const override { return "Image"; }
+    bool windowless() const override { return true; }
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& picture);
     bool Stretch() const { return stretch_; }
@@ -88,6 +90,7 @@ class Shape : public Control {
 public:
     Shape(Form& form, Control* container, const QString& name, int index = -1);
     QString kind() const override { return "Shape"; }
+    bool windowless() const override { return true; }
     QColor BorderColor() const { return borderColor_; }
     void setBorderColor(const QColor& color);
     void paint(QPainter& painter) override;
@@ -101,6 +104,7 @@ class Line : public Control {
 public:
     Line(Form& form, Control* container, const QString& name, int x1, int y1, int x2, int y2);
     QString kind() const override { return "Line"; }
+    bool windowless() const override { return true; }
     void paint(QPainter& painter) override;
 
 private:

@@ -192,4 +192,17 @@ TEST_F(RuntimeTest, PaintedPicturesStayInTheBoxUntilCls) {
     EXPECT_EQ(p.Box.canvas().pixelColor(40, 40).alpha(), 0);
 }
 
+// Labels lie beneath the picture boxes and frames of their container, as in the game's screens:
+// a frame shown over the fight covers the monster's speech even when the label was made later.
+TEST_F(RuntimeTest, LabelsLieBeneathWindowedControlsWhateverTheirOrder) {
+    Probe& p = probe();
+    p.Box.Move(0, 0, 1500, 1500);
+    vb::Label late(p, nullptr, "Late");
+    late.Move(0, 0, 1500, 1500);
+    late.setCaption("under");
+    const QObjectList order = p.widget()->children();
+    EXPECT_LT(order.indexOf(late.widget()), order.indexOf(p.Box.widget()));
+    EXPECT_LT(order.indexOf(p.Note.widget()), order.indexOf(late.widget()));  // labels keep their own order
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/runtime.h"
 #include "platform/textfile.h"
 #include "profiles/record.h"
+#include "profiles/handover.h"
 #include "profiles/savefolder.h"
 
 namespace {
@@ -92,23 +93,10 @@ QString AdventureFixture::iniKey(const QString& key, const QString& name) const 
 Form1& AdventureFixture::openScreen(const QString& name) {
     const profiles::PostavaSav hero = profiles::readCharacterFile(name);
     Form1* opened = nullptr;
+    // Opened as the game opens it on continue: the same hand-over the menu and the town use.
     runtime().dispatch([&] {
-        Form1& f = vb::form<Form1>();
-        f.Show();
-        f.JmenoHrace.setCaption(hero.JmenoHrace);
-        f.Level.setCaption(hero.Level);
-        f.UtokMecem.setCaption(hero.UtokMecem);
-        f.UtokMagie.setCaption(hero.UtokMagie);
-        f.Obrana.setCaption(hero.Obrana);
-        f.lblZivoty.setCaption(hero.Zivoty);
-        f.lblMaxZivoty.setCaption(hero.MaxZivoty);
-        f.lblPenize.setCaption(hero.Penize);
-        f.lblUroven.setCaption(hero.Uroven);
-        f.lblSkusenosti.setCaption(hero.Skusenosti);
-        f.lblPotreba.setCaption(hero.Potreba);
-        for (int i = 0; i < 10; ++i) f.Inventar(i).setTag(hero.Inventar[i]);
-        f.Spusteni.setEnabled(true);
-        opened = &f;
+        profiles::openAdventure(hero);
+        opened = &vb::form<Form1>();
     });
     return *opened;
 }

@@ -18,6 +18,11 @@ public:
     }
 
 protected:
+    bool event(QEvent* e) override {
+        // A retired widget's control is gone: nothing of the game may run from it.
+        if (property("vbRetired").toBool()) return false;
+        return QWidget::event(e);
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         control_.paint(painter);
@@ -53,7 +58,18 @@ Control::Control(Form& form, Control* container, const QString& name, int index)
 
 Control::~Control() {
     form_.unregisterControl(this);
-    delete widget_.data();
+    retireWidget(widget_.data());
+}
+
+// A screen is often unloaded from inside an event of one of its own widgets (a button that opens
+// the next screen): the widget must outlive the event that Qt is still delivering to it, so it is
+// hidden and cut off from the game at once and deleted by Qt's event loop afterwards.
+void retireWidget(QWidget* widget) {
+    if (!widget) return;
+    widget->hide();
+    QObject::disconnect(widget, nullptr, nullptr, nullptr);
+    widget->setProperty("vbRetired", true);
+    widget->deleteLater();
 }
 
 QWidget* Control::parentWidget() const { return container_ ? container_->widget() : form_.widget(); }

@@ -123,6 +123,10 @@ private:
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
+// Takes a widget out of the game at once and lets Qt delete it once the event it may be handling
+// has returned.
+void retireWidget(QWidget* widget);
+
 // Sinks a picture-box button while a mouse button is held (border style 1) and flattens it on
 // release (0): the press look of the game's buttons. Keeps any mouse handlers already set.
 void pressLook(Control& button);

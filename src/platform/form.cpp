@@ -19,6 +19,10 @@ public:
     explicit FormWidget(Form& form) : form_(form) { setMouseTracking(true); }
 
 protected:
+    bool event(QEvent* e) override {
+        if (property("vbRetired").toBool()) return false;  // the screen is gone
+        return QWidget::event(e);
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), form_.BackColor());
@@ -53,7 +57,7 @@ Form::Form(const QString& name) : name_(name) {
 
 Form::~Form() {
     // Controls are members of the derived screen and are gone by now; the window goes last.
-    delete widget_.data();
+    retireWidget(widget_.data());
 }
 
 void Form::Show() {

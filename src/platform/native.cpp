@@ -28,6 +28,10 @@ public:
     Wired(Control& control, Args&&... args) : W(std::forward<Args>(args)...), control_(control) {}
 
 protected:
+    bool event(QEvent* e) override {
+        if (this->property("vbRetired").toBool()) return false;  // its control is gone
+        return W::event(e);
+    }
     void mousePressEvent(QMouseEvent* e) override {
         const auto life = control_.lifeToken();
         control_.playerMouseDown(mouseButton(e->button()), shiftState(e->modifiers()), tw(e->position().x()),

@@ -20,7 +20,11 @@ public:
         if (event->type() != QEvent::KeyRelease) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(target);
-        if (key->isAutoRepeat() || !widget || widget != QApplication::focusWidget()) return false;
+        // A key goes to the focused control, or to the window itself when nothing in it has the focus;
+        // it is heard once, where it first arrives.
+        if (key->isAutoRepeat() || !widget) return false;
+        QWidget* focus = QApplication::focusWidget();
+        if (focus ? widget != focus : !widget->isWindow()) return false;
         Runtime& rt = Runtime::instance();
         for (const QString& name : rt.screenNames()) {
             Form* form = rt.loadedScreen(name);

@@ -1,6 +1,7 @@
 // The forms runtime's contracts: lifecycle, dispatcher, End, uncaught errors, timers, controls.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <vector>
 
 #include "platform/clock.h"
@@ -31,6 +32,10 @@ public:
     }
     ~Probe() override { journal.push_back("destroyed"); }
     void Form_Load() override { journal.push_back("load " + Note.Caption()); }
+    void Form_KeyUp(int KeyCode, int) override {
+        journal.push_back(QString("key %1").arg(KeyCode));
+        if (KeyCode == 13) Unload();
+    }
 
     vb::Label Note;
     vb::PictureBox Box;
@@ -203,6 +208,28 @@ TEST_F(RuntimeTest, LabelsLieBeneathWindowedControlsWhateverTheirOrder) {
     const QObjectList order = p.widget()->children();
     EXPECT_LT(order.indexOf(late.widget()), order.indexOf(p.Box.widget()));
     EXPECT_LT(order.indexOf(p.Note.widget()), order.indexOf(late.widget()));  // labels keep their own order
+}
+
+// Real key and mouse events from the window system reach the screen, also when the handler
+// closes the screen whose widget Qt is still delivering the event to.
+TEST_F(RuntimeTest, WindowEventsReachTheScreenAndSurviveItsUnload) {
+    Probe& p = probe();
+    p.setKeyPreview(true);
+    p.Show();
+    QTest::keyRelease(p.widget(), Qt::Key_Left);
+    EXPECT_EQ(journal.back(), "key 37");
+    QTest::keyRelease(p.widget(), Qt::Key_Return);
+    EXPECT_EQ(journal.back(), "destroyed");
+    EXPECT_FALSE(runtime().isLoaded("Probe"));
+
+    Probe& again = probe();
+    again.Show();
+    again.Note.Move(0, 0, 1500, 600);
+    again.Note.Click = [&again] { again.Unload(); };
+    QTest::mouseClick(again.Note.widget(), Qt::LeftButton);
+    EXPECT_FALSE(runtime().isLoaded("Probe"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // Qt deletes the old widgets now
+    EXPECT_FALSE(runtime().ended());
 }
 
 }  // namespace

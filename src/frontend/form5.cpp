@@ -1,5 +1,6 @@
 #include "frontend/form5.h"
 
+#include "core/studio.h"
 #include "frontend/form2.h"
 #include "platform/paths.h"
 #include "platform/picture.h"
@@ -45,9 +46,9 @@ const Line kLines[] = {
     {15, 6240, 1920, Kind::Name,
      "Tomáši Horákovi za návrhy ke hře, a celému týmu za dobře odvedenou práci..."},
     {18, 6240, 2880, Kind::Heading, "Kontakty:"},
-    {14, 6240, 3120, Kind::Address, "www.studio-khazar.cz"},
-    {17, 6240, 3360, Kind::Address, "hra@studio-khazar.cz"},
-    {23, 6240, 3600, Kind::Address, "skore@studio-khazar.cz"},
+    {14, 6240, 3120, Kind::Address, core::kWebStudia},
+    {17, 6240, 3360, Kind::Address, core::kEmailStudia},
+    {23, 6240, 3600, Kind::Address, core::kAdresaSkore},
 };
 }  // namespace
 

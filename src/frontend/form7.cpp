@@ -1,5 +1,6 @@
 #include "frontend/form7.h"
 
+#include "core/studio.h"
 #include "frontend/form2.h"
 #include "platform/keys.h"
 #include "platform/paths.h"
@@ -23,8 +24,8 @@ Form7::Form7()
     struct Line { vb::Label& label; int l, t, w, h; double pt; const char* text; };
     for (const Line& line : {Line{Label1, 240, 240, 6855, 1170, 36, "Studio Khazar"},
                              Line{Label2, 2160, 1680, 2955, 1170, 36, "presents:"},
-                             Line{Label3, 480, 5160, 6375, 585, 18, "www.studio-khazar.cz"},
-                             Line{Label4, 1440, 5760, 4230, 585, 18, "hra@studio-khazar.cz"}}) {
+                             Line{Label3, 480, 5160, 6375, 585, 18, core::kWebStudia},
+                             Line{Label4, 1440, 5760, 4230, 585, 18, core::kEmailStudia}}) {
         line.label.Move(line.l, line.t, line.w, line.h);
         line.label.setForeColor(cyan);
         // The handwriting face of the title lines.

@@ -1,5 +1,6 @@
 #include "frontend/form9.h"
 
+#include "core/studio.h"
 #include "frontend/form2.h"
 #include "platform/paths.h"
 #include "platform/picture.h"
@@ -12,8 +13,6 @@ const char* const kEpilogue =
     "Tvého otce pasoval na rytíře a celé město slavilo tři dny a tři noci. V klidu, který pak nastal, "
     "jsi však zpohodlněl a přestal bdít. Mezitím se v Khazaru začaly dít podivné věci: o vládu nad "
     "ním se teď přou vyšší, božské moci, a osud této země už neleží v Tvých rukou.";
-// Where players send the score file.
-const char* const kScoreAddress = "skore@studio-khazar.cz";
 }  // namespace
 
 Form9::Form9()
@@ -65,7 +64,7 @@ void Form9::Picture3_Click() {
     vb::MsgBox(QString::fromUtf8("Byl vytvořen soubor ") + Tag() +
                    QString::fromUtf8(".bod v adresáři hry. Je to soubor který obsahuje skóre vaší postavy. "
                                      "Paradoxně, čím nižší je to číslo, tím lépe. Prosím, zašlete jej na ") +
-                   kScoreAddress +
+                   core::kAdresaSkore +
                    QString::fromUtf8(" . Vaší postavě byla přičtena odměna 3000 zlatých a prázdná místa v "
                                      "inventáři byla zaplněna. :-)"),
                vb::vbOKOnly, "Highscore");

@@ -1,5 +1,6 @@
 // The world progress at the end of every town restore, and the end of the game once Darion's
 // palace has been passed: the score file, the reward and the epilogue.
+#include "core/studio.h"
 #include "frontend/form9.h"
 #include "platform/datetime.h"
 #include "platform/numbers.h"
@@ -11,9 +12,6 @@
 #include "town/form3.h"
 
 namespace {
-
-// Where players send their score file.
-const char* const kAdresaSkore = "hra@studio-khazar.cz";
 
 // Adds in double precision and keeps the sum in single precision, one addition at a time.
 float pricti(float soucet, double hodnota) { return float(double(soucet) + hodnota); }
@@ -55,7 +53,7 @@ void Form3::KonecHry() {
     const QString r = rasa == QString::fromUtf8("Kouzelník") ? "1" : rasa == "Paladin" ? "2" : "3";
     const int b = int(vb::Rnd() * 5678);
     radky << QString::fromUtf8("Kód pro rasu postavy a obtížnost: ") + QString::number(a) + d + r + QString::number(b);
-    radky << QString::fromUtf8("Skóre ze hry Varhelin - neměnit! Prosím, zašlete tento soubor na ") + kAdresaSkore;
+    radky << QString::fromUtf8("Skóre ze hry Varhelin - neměnit! Prosím, zašlete tento soubor na ") + core::kAdresaSkore;
     vb::writeLines(vb::GameDir() + "\\" + jmeno + ".bod", radky);
 
     for (int i = 0; i <= 9; ++i)

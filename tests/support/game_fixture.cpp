@@ -20,6 +20,13 @@ void GameFixture::SetUp() {
 
 void GameFixture::TearDown() { session_.reset(); }
 
+void GameFixture::restart() {
+    TearDown();
+    QDir(gameDir_ + "/Save").removeRecursively();
+    QDir(tmp_.path() + "/config").removeRecursively();
+    SetUp();
+}
+
 void GameFixture::click(vb::Control& control, int button) {
     ASSERT_TRUE(control.effectivelyVisible()) << control.Name().toStdString() << " is not visible";
     ASSERT_TRUE(control.effectivelyEnabled()) << control.Name().toStdString() << " is not enabled";

@@ -15,6 +15,9 @@ class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Starts the game afresh within one test (a case of a table): a new session with an empty
+    // Save/ and an empty settings store.
+    void restart();
 
     const QString& gameDir() const { return gameDir_; }
     QString savePath(const QString& relative) const { return gameDir_ + "/Save/" + relative; }

@@ -92,7 +92,7 @@ TEST_F(BestiaryTest, AMissingOrShortPageFileEndsTheGame) {
     struct Case { const char* name; QByteArray bytes; const char* error; };
     for (const Case& c : {Case{"missing", {}, "Chyba za běhu 53"}, Case{"three lines", "Vlk\r\n2\r\n2\r\n", "Chyba za běhu 62"}}) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        restart();
         ownCopyOf("Data");
         if (c.bytes.isEmpty()) ASSERT_TRUE(QFile::remove(gameDir() + "/Data/2.txt"));
         else writePage(2, c.bytes);
@@ -101,7 +101,6 @@ TEST_F(BestiaryTest, AMissingOrShortPageFileEndsTheGame) {
         const std::vector<QString> shown = boxes();
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_TRUE(shown[0].contains(QString::fromUtf8(c.error))) << shown[0].toStdString();
-        TearDown();
     }
 }
 
@@ -123,7 +122,7 @@ TEST_F(BestiaryTest, BothBackButtonsReturnToTheMenuAndTheNextOpeningStartsAtPage
     struct Case { const char* button; bool howToPlay; };
     for (const Case c : {Case{"cmdBack", false}, Case{"picZpet", true}}) {
         SCOPED_TRACE(c.button);
-        SetUp();
+        restart();
         runtime().dispatch([] { vb::form<Form2>().Show(); });
         click(c.howToPlay ? vb::form<Form2>().lblJakHrat : vb::form<Form2>().lblGalerie);
         if (!c.howToPlay) click(bestiary().cmdNext);
@@ -133,7 +132,6 @@ TEST_F(BestiaryTest, BothBackButtonsReturnToTheMenuAndTheNextOpeningStartsAtPage
         EXPECT_TRUE(vb::form<Form2>().Visible());
         click(vb::form<Form2>().lblGalerie);
         expectPage(1);
-        TearDown();
     }
 }
 

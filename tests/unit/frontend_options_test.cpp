@@ -54,7 +54,7 @@ TEST_F(OptionsTest, TheLoadSetsTheBoxesFromTheSettingsAndTheirClicksWriteBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.vypnuta) + " / " + c.zvuky);
-        SetUp();
+        restart();
         store("Vypnuta", c.vypnuta);
         store("Zvuky", c.zvuky);
         store("SkladbaLoad", "/hudba/píseň.mp3");
@@ -65,7 +65,6 @@ TEST_F(OptionsTest, TheLoadSetsTheBoxesFromTheSettingsAndTheirClicksWriteBack) {
         EXPECT_EQ(setting("Zvuky"), c.zvukyAfter);
         EXPECT_EQ(commands(), c.sent);
         EXPECT_EQ(options.Skladba.Caption(), "");  // the load never shows the song
-        TearDown();
     }
 }
 
@@ -73,7 +72,7 @@ TEST_F(OptionsTest, ClearingMusicOffPlaysTheStoredSongAndSettingItClosesThePlaye
     struct Case { const char* song; const char* file; };
     for (const Case c : {Case{"/hudba/píseň.mp3", " /hudba/píseň.mp3"}, Case{kAbsent, ""}}) {
         SCOPED_TRACE(c.song);
-        SetUp();
+        restart();
         store("Vypnuta", "Ano");
         store("SkladbaLoad", c.song);
         Form6& options = open();
@@ -91,7 +90,6 @@ TEST_F(OptionsTest, ClearingMusicOffPlaysTheStoredSongAndSettingItClosesThePlaye
         EXPECT_EQ(commands(), QStringList({"Close" + file}));
         EXPECT_FALSE(options.Hudba.Notify());
         EXPECT_TRUE(options.Hudba.Wait());
-        TearDown();
     }
 }
 

@@ -20,12 +20,6 @@ protected:
     }
     // A new session with no players and no settings, for the next case of a table (the old session
     // goes first, so it cannot undo the new one).
-    void fresh() {
-        TearDown();
-        QDir(savePath("")).removeRecursively();
-        QDir(QFileInfo(gameDir()).path() + "/config").removeRecursively();
-        SetUp();
-    }
     Form2& menu() { return vb::form<Form2>(); }
     bool loaded(const char* screen) { return runtime().isLoaded(screen); }
 

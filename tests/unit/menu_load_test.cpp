@@ -96,7 +96,7 @@ TEST_F(MenuLoadTest, StartsTheSongOnlyWhenTheMusicIsSwitchedOn) {
     for (const Case c : {Case{nullptr, false}, Case{"Ano", false}, Case{"ne", false}, Case{"", false},
                          Case{"Ne", true}}) {
         SCOPED_TRACE(c.vypnuta ? c.vypnuta : "(absent)");
-        fresh();
+        restart();
         if (c.vypnuta) vb::SaveSetting("Varhelin", "Hudba", "Vypnuta", c.vypnuta);
         else vb::DeleteSetting("Varhelin", "Hudba", "Vypnuta");
         vb::SaveSetting("Varhelin", "Hudba", "SkladbaLoad", "/hudba/Píseň.mp3");
@@ -157,7 +157,7 @@ TEST_F(MenuLoadTest, TheOptionsKeepTheMenuAndItsListAsTheyWere) {
 TEST_F(MenuLoadTest, BestiaryAndHowToPlayShowTheirPanelAndCloseTheMenu) {
     struct Case { vb::PictureBox Form2::*button; bool bestiary; };
     for (const Case c : {Case{&Form2::lblGalerie, true}, Case{&Form2::lblJakHrat, false}}) {
-        fresh();
+        restart();
         Form2& m = openMenu();
         click(m.*c.button);
         Form4& f = vb::form<Form4>();
@@ -171,7 +171,7 @@ TEST_F(MenuLoadTest, BestiaryAndHowToPlayShowTheirPanelAndCloseTheMenu) {
 TEST_F(MenuLoadTest, EscEndsTheGameFromTheMenuAndFromTheWizard) {
     for (bool inWizard : {false, true}) {
         SCOPED_TRACE(inWizard);
-        fresh();
+        restart();
         Form2& m = openMenu();
         if (inWizard) click(m.lblNova);
         for (int other : {vb::vbKeyReturn, vb::vbKeySpace, vb::vbKeyLeft, vb::vbKeyA}) key(m, other);

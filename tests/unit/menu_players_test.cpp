@@ -66,7 +66,7 @@ TEST_F(PlayersTest, CreateWritesTheHerosFirstTwoFilesByteForByte) {
           Case{2, 1, 1, &Form2::cmdPlus1, lines({"Hrdina", "7", "0", "1", "15", "15", "125"}) + bag + start,
                lines({"[Varhelin]", "Obtiznost=3", "Vec=Me\xE8 Bastard", "Rasa=Barbar", "Krize=10"})}}) {
         SCOPED_TRACE(c.difficulty);
-        fresh();
+        restart();
         openMenu();
         click(menu().lblNova);
         click(menu().optDif(c.difficulty));
@@ -94,7 +94,7 @@ TEST_F(PlayersTest, CreateOverAnExistingPlayerInAnyLetterCaseLeavesHimAlone) {
     struct Case { const char* existing; const char* typed; };
     for (const Case c : {Case{"Hrdina", "Hrdina"}, Case{"HRDINA", "hrdina"}, Case{"Čeněk", "čeněk"}}) {
         SCOPED_TRACE(c.typed);
-        fresh();
+        restart();
         savePlayer(QString::fromUtf8(c.existing), heroLines(QString::fromUtf8(c.existing), "Vyber"));
         const auto before = everything();
         openMenu();
@@ -109,7 +109,7 @@ TEST_F(PlayersTest, CreateOverAnExistingPlayerInAnyLetterCaseLeavesHimAlone) {
 TEST_F(PlayersTest, CreateWithANameThatCannotBeAFolderNameMakesNothing) {
     for (const char* name : {"a/b", "a\\b", "C:x", "x?y", "<Hrdina>", "CON", "Hrdina "}) {
         SCOPED_TRACE(name);
-        fresh();
+        restart();
         const auto before = everything();
         openMenu();
         buildReady(QString::fromUtf8(name));
@@ -167,7 +167,7 @@ TEST_F(PlayersTest, PlayHandsTheNewHeroToTheAdventureScreen) {
 TEST_F(PlayersTest, ContinueIntoAWorldWritesTheLabelsAndTheBagFromTheFile) {
     for (const char* level : {"Svet4", "vyber"}) {
         SCOPED_TRACE(level);
-        fresh();
+        restart();
         savePlayer("hrdina", heroLines("Hrdina", level));
         const auto before = everything();
         openMenu();
@@ -217,7 +217,7 @@ TEST_F(PlayersTest, ContinueThatCannotReadThePlayerShowsAFreshMenu) {
           Case{"Prazdny", [this] { QDir().mkpath(savePath("Prazdny")); }},
           Case{"Kratky", [this] { savePlayer("Kratky", heroLines("Kratky", "Svet1").mid(0, 20)); }}}) {
         SCOPED_TRACE(c.entry ? c.entry : "(nothing chosen)");
-        fresh();
+        restart();
         c.lay();
         const auto before = everything();
         openMenu();
@@ -281,7 +281,7 @@ TEST_F(PlayersTest, DeleteOfAFolderHoldingAReadOnlyFileFailsAndTheListStillShows
 TEST_F(PlayersTest, DeleteTouchesNothingOutsideThePlayersFolder) {
     for (const char* name : {"", ".", "..", "../Save", "..\\Save", "Alfa/..", "Alfa\\..", "/tmp", "../Data"}) {
         SCOPED_TRACE(name);
-        fresh();
+        restart();
         savePlayer("Alfa", heroLines("Alfa", "Svet1"));
         const auto before = everything();
         openMenu();

@@ -67,7 +67,7 @@ TEST_F(WizardTest, RefusesAFullStopAndAMissingNameAndKeepsTheTextAsTyped) {
                          Case{"Jan.Novák", "Ve svém jméně nepoužívejte tečky!"},
                          Case{"Jméno hráče.", "Ve svém jméně nepoužívejte tečky!"}}) {
         SCOPED_TRACE(c.typed);
-        fresh();
+        restart();
         nameHero(QString::fromUtf8(c.typed));
         EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8("Upozornění | ") + QString::fromUtf8(c.message)});
         EXPECT_EQ(menu().txtJmeno.Text(), QString::fromUtf8(c.typed));
@@ -80,13 +80,13 @@ TEST_F(WizardTest, RefusesAFullStopAndAMissingNameAndKeepsTheTextAsTyped) {
 TEST_F(WizardTest, AcceptsAnyOtherNameUpToThirtyCharacters) {
     for (const char* typed : {"jméno hráče", "Jméno hráče ", "Ó! Žluťoučký kůň, 100%", "a"}) {
         SCOPED_TRACE(typed);
-        fresh();
+        restart();
         nameHero(QString::fromUtf8(typed));
         EXPECT_TRUE(boxes().empty());
         EXPECT_EQ(menu().lblUkaz.Caption(), QString::fromUtf8(typed));
         EXPECT_TRUE(menu().TypPostavy.Visible());
     }
-    fresh();
+    restart();
     nameHero(QString(40, 'x'));
     EXPECT_EQ(menu().lblUkaz.Caption(), QString(30, 'x'));
 }
@@ -187,7 +187,7 @@ TEST_F(WizardTest, BuildsTheHeroFromRaceItemAndPoints) {
                           Case{2, 2, {p3, p2, p4}, {"2", "1", "4", "16"}},  // Paladin, Krystalový meč
                           Case{1, 2, {p2, p3, p3}, {"3", "1", "4", "15"}}}) {
         SCOPED_TRACE(testing::Message() << c.raceTurns << " " << c.itemTurns);
-        fresh();
+        restart();
         buildToPoints("Hrdina", c.raceTurns, c.itemTurns);
         EXPECT_FALSE(menu().cmdBeru.Visible());
         for (auto point : c.points) {

@@ -41,7 +41,7 @@ TEST_F(SplashTest, HandsOverAfterFourSeconds) {
 TEST_F(SplashTest, AClickAnywhereHandsOverAtOnce) {
     for (const QString& name : {"Label1", "Label2", "Label3", "Label4", "Picture1", "Menu", ""}) {
         SCOPED_TRACE(name.toStdString());
-        SetUp();
+        restart();
         Form7& splash = start();
         advance(1000);
         if (name.isEmpty())
@@ -49,7 +49,6 @@ TEST_F(SplashTest, AClickAnywhereHandsOverAtOnce) {
         else
             click(*splash.findControl(name));
         expectHandedOverOnce();
-        TearDown();
     }
 }
 
@@ -59,18 +58,17 @@ TEST_F(SplashTest, OnlyEscEnterAndSpaceHandOverOnTheirRelease) {
                          Case{vb::vbKeyLeft, false}, Case{vb::vbKeyDown, false}, Case{vb::vbKeyA, false},
                          Case{vb::vbKeyQ, false}}) {
         SCOPED_TRACE(c.key);
-        SetUp();
+        restart();
         key(start(), c.key);
         EXPECT_EQ(handedOver(), c.handsOver);
         if (c.handsOver) expectHandedOverOnce();
-        TearDown();
     }
 }
 
 TEST_F(SplashTest, AMissingOrUnreadableLogoEndsTheGameNamingTheFile) {
     for (const bool missing : {true, false}) {
         SCOPED_TRACE(missing ? "missing" : "unreadable");
-        SetUp();
+        restart();
         ownCopyOf("Data");
         const QString logo = gameDir() + "/Data/VarLogo.jpg";
         ASSERT_TRUE(QFile::remove(logo));
@@ -85,7 +83,6 @@ TEST_F(SplashTest, AMissingOrUnreadableLogoEndsTheGameNamingTheFile) {
         EXPECT_TRUE(shown[0].contains(missing ? "Chyba za běhu 53" : "Chyba za běhu 481")) << shown[0].toStdString();
         EXPECT_TRUE(shown[0].contains("VarLogo.jpg")) << shown[0].toStdString();
         EXPECT_TRUE(runtime().ended());
-        TearDown();
     }
 }
 

@@ -84,8 +84,10 @@ private:
     Outcome playWorld();
     Outcome afterStep(const WorldMap& map, QSet<int>& gone, int cell, int freeBefore);
     int chooseTarget(const WorldMap& map, const QSet<int>& gone, int here, const Sheet& hero, bool& forced) const;
-    double enterCost(const WorldMap& map, const QSet<int>& gone, int cell, const Sheet& hero, bool keyTaken,
-                     bool forced) const;
+    // What stepping onto each cell costs: the fights there (a wall for one the hero cannot win,
+    // unless `forced`), a talk that leads nowhere, and the open gate as a wall once the key is taken.
+    CellCosts enterCosts(const WorldMap& map, const QSet<int>& gone, const Sheet& hero, bool keyTaken,
+                         bool forced) const;
     double wayOut(const WorldMap& map, const QSet<int>& gone, int from, const Sheet& hero) const;
     bool actionable(const WorldMap& map, const QSet<int>& gone, const MapObject& o, const Sheet& hero) const;
     bool questItem(int code) const;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -31,6 +32,19 @@ bool playerInput(QEvent::Type type) {
     default: return false;
     }
 }
+
+// Enter in a combo box's text field: Qt would take the typed text as a choice, or add it to its own
+// list behind the control's back. Typed text is never a choice, so Enter does nothing there; its
+// release still reaches the screen as any key's does.
+class EnterPicksNothing : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        return key == Qt::Key_Return || key == Qt::Key_Enter;
+    }
+};
 
 // A Qt widget that also reports the mouse to its control; Qt keeps its own behaviour.
 template <class W>
@@ -222,6 +236,11 @@ QWidget* ComboBox::createWidget(QWidget* parent) {
             setListIndex(index);
         });
     });
+    if (combo->lineEdit()) {
+        auto* filter = new EnterPicksNothing(combo);
+        combo->installEventFilter(filter);
+        combo->lineEdit()->installEventFilter(filter);
+    }
     if (combo->lineEdit())
         QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, [this](const QString& t) {
             Runtime::instance().dispatch([this, t] {

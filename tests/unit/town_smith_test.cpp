@@ -138,6 +138,21 @@ TEST_F(TownSmith, SellsWhatLiesOnTheCounterForItsOffer) {
     }
 }
 
+// A sale adds its offer like any gold gain: up to 32767, and never cutting a larger purse.
+TEST_F(TownSmith, ASaleStopsTheGoldAtTheLargestSum) {
+    for (const auto& [before, after] : {std::pair{"100", "2600"}, std::pair{"32000", "32767"},
+                                        std::pair{"40000", "40000"}}) {
+        SCOPED_TRACE(before);
+        restart();
+        Form3& t = smith(before, {"Runa", "nic", "nic", "nic", "nic", "nic", "nic", "nic", "nic", "nic"});
+        slot(t, 0);
+        mouseUp(t.picProdavana);
+        click(t.lblProdej);
+        EXPECT_EQ(t.Konto.Caption(), after);
+        EXPECT_EQ(t.picProdavana.Tag(), "nic");
+    }
+}
+
 TEST_F(TownSmith, BuyingTheMaceOfProtectionAndSellingItGains41) {
     Form3& t = smith("195");
     ASSERT_TRUE(choose(t, "Kyj ochrany"));

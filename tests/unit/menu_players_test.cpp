@@ -108,11 +108,13 @@ TEST_F(PlayersTest, CreateOverAnExistingPlayerInAnyLetterCaseLeavesHimAlone) {
     }
 }
 
-// The wizard refuses such a name at its first step, so create never sees it and nothing is made.
+// The wizard refuses such a name at its first step, so create never sees it and nothing is made;
+// "Hrdina" behind a zero-width space never reaches the real Hrdina's folder.
 TEST_F(PlayersTest, ANameThatCannotBeAFolderNameNeverReachesCreate) {
     for (const char* name : {"a/b", "a\\b", "C:x", "x?y", "<Hrdina>", "CON", "Hrdina ", "\u200BHrdina"}) {
         SCOPED_TRACE(name);
         restart();
+        savePlayer("Hrdina", heroLines("Hrdina", "Svet1"));
         const auto before = everything();
         openMenu();
         nameHero(QString::fromUtf8(name));
@@ -191,38 +193,37 @@ TEST_F(PlayersTest, PlayHandsTheNewHeroToTheAdventureScreen) {
 // of every save and the list entry are the composed name, so he plays, saves and continues.
 TEST_F(PlayersTest, ANamedHeroPlaysSavesAndContinuesUnderTheSameName) {
     struct Case { const char* typed; const char* stored; };
-    for (const Case c : {Case{"Dus\u030Can C\u030Cene\u030Ck", "Dušan Čeněk"}, Case{"Ödön Łukasz-Müller", "Ödön Łukasz-Müller"}}) {
+    for (const Case c :
+         {Case{"Dus\u030Can C\u030Cene\u030Ck", "Dušan Čeněk"}, Case{"Ödön Łukasz-Müller", "Ödön Łukasz-Müller"}}) {
         SCOPED_TRACE(c.stored);
         restart();
         const QString name = QString::fromUtf8(c.stored);
         const QByteArray firstLine = vb::toCp1250(name) + "\r\n";
+        // A second after the adventure screen opens, the hero is restored under his name; he saves.
+        const auto restoredAndSaved = [&]() -> Form1& {
+            advance(1000);
+            Form1& f = vb::form<Form1>();
+            EXPECT_EQ(f.JmenoHrace.Caption(), name);
+            click(f.UkazMenu);
+            click(f.lblSave);
+            EXPECT_EQ(f.lblHlavniInfo.Caption(), QString::fromUtf8("Hra úspěšně uložena!"));
+            EXPECT_TRUE(fileBytes(savePath(name + "/Postava.sav")).startsWith(firstLine));
+            return f;
+        };
         openMenu();
         buildReady(QString::fromUtf8(c.typed));
         click(menu().lblVytvor);
         click(menu().lblHrat);
-        advance(1000);
-        Form1& f = vb::form<Form1>();
-        EXPECT_EQ(f.JmenoHrace.Caption(), name);
-        click(f.UkazMenu);
-        click(f.lblSave);
-        EXPECT_EQ(f.lblHlavniInfo.Caption(), QString::fromUtf8("Hra úspěšně uložena!"));
+        Form1& f = restoredAndSaved();
         click(f.UkazMenu);
         click(f.lblDoMenu);
-
         EXPECT_EQ(listed(), QStringList{name});
-        EXPECT_TRUE(fileBytes(savePath(name + "/Postava.sav")).startsWith(firstLine));
         pick(name);
         click(menu().lblPokracovat);
-        advance(1000);
-        Form1& again = vb::form<Form1>();
-        EXPECT_EQ(again.JmenoHrace.Caption(), name);
-        click(again.UkazMenu);
-        click(again.lblSave);
-        EXPECT_EQ(again.lblHlavniInfo.Caption(), QString::fromUtf8("Hra úspěšně uložena!"));
+        restoredAndSaved();
         EXPECT_TRUE(boxes().empty());
         EXPECT_FALSE(runtime().ended());
         EXPECT_EQ(QDir(savePath("")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{name});
-        EXPECT_TRUE(fileBytes(savePath(name + "/Postava.sav")).startsWith(firstLine));
     }
 }
 

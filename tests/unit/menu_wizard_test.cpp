@@ -93,6 +93,7 @@ TEST_F(WizardTest, RefusesANameThatCannotNameItsPlayerAndKeepsTheTextAsTyped) {
              Case{"a/b\\c?/", folder.arg("znaky „/“, „\\“, „?“")},
              Case{"<Hrdina> \"*|", folder.arg("znaky „<“, „>“, „\"“, „*“, „|“")},
              Case{"Hrdina ", "Jméno nesmí končit mezerou."},
+             Case{"Jméno hráče ", "Jméno nesmí končit mezerou."},
              Case{"CON", reserved.arg("CON")},
              Case{"lpt1", reserved.arg("lpt1")}}) {
         SCOPED_TRACE(c.typed);

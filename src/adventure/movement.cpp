@@ -64,6 +64,13 @@ void Form1::Form_KeyUp(int KeyCode, int) {
     }
 }
 
+void Form1::pustHrace() {
+    const vb::Control* drzi[] = {&Arena, &DalsiLevel, &Briefing1, &Briefing2, &Briefing3, &QuestLog};
+    for (const vb::Control* c : drzi)
+        if (c->Visible()) return;
+    Hrac.setTag("normal");
+}
+
 void Form1::MoznostPohybu() {
     int left = Hrac.Left(), top = Hrac.Top();
     if (smer == "vlevo") left -= 480;

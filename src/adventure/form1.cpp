@@ -71,6 +71,7 @@ void Form1::navrhPostavy() {
     JmenoHrace.Move(120, 120, 3360, 300);
     JmenoHrace.setCaption(QString::fromUtf8("Jméno hráče"));
     JmenoHrace.setFont("DejaVu Serif", 11, true);
+    JmenoHrace.setOverflow(vb::Label::Overflow::ShrinkFont);  // a name of 30 characters shows whole
     JmenoHrace.setForeColor(kZlata);
     popisek(TaRasa, 120, 420, 1320, "Paladin");
     popisek(Level, 1440, 420, 2040, "Jméno Levelu");

@@ -36,7 +36,10 @@ void Form1::navrhBoje() {
     text(lblHracVBoji, 600, 4720, 3000, 300, "Jméno hráče");
     text(ZivotyHrace, 600, 5040, 1200, 255, "10");
     text(JmenoNestvury, 4080, 4720, 3000, 300, "Nestvura");
-    for (vb::Label* jmeno : {&lblHracVBoji, &JmenoNestvury}) jmeno->setFont("DejaVu Sans", 10, true);
+    for (vb::Label* jmeno : {&lblHracVBoji, &JmenoNestvury}) {
+        jmeno->setFont("DejaVu Sans", 10, true);
+        jmeno->setOverflow(vb::Label::Overflow::ShrinkFont);  // a name of 30 characters shows whole
+    }
     text(Label1, 4080, 5040, 900, 255, "Úroveň:");
     text(UrovenNestvury, 4980, 5040, 600, 255, "1");
     text(ZivotyStvury, 4080, 5340, 1200, 255, "10");

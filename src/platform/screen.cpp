@@ -48,4 +48,9 @@ Picture standardCursor() {
     return cursor;
 }
 
+QIcon gameIcon() {
+    static const QIcon icon(":/sets/icon.png");
+    return icon;
+}
+
 }  // namespace vb

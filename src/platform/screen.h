@@ -1,5 +1,6 @@
 #pragma once
 // The desktop the screens fill, and how a screen's window is put on it.
+#include <QIcon>
 #include <QWidget>
 
 #include "platform/picture.h"
@@ -27,5 +28,7 @@ bool headless();
 
 // The game's 32 x 32 mouse cursor that every screen starts with.
 Picture standardCursor();
+// The game's own icon, for the title bars and task bar of its windows.
+QIcon gameIcon();
 
 }  // namespace vb

@@ -55,7 +55,7 @@ void Form1::navrhMapy() {
         pole.Move(pole.Index() % 16 * 480, pole.Index() / 16 * 480, 255, 255);
         pole.setVisible(false);
     });
-    skryty(lblPocetObjektu, 9120, 4200, "0");
+    skryty(lblPocetObjektu, 8160, 4200, "0");
     lblCekej.Move(1080, 3120, 6000, 600);
     lblCekej.setCaption(QString::fromUtf8("Otevírám bránu světa..."));
     lblCekej.setFont("DejaVu Serif", 16, true);
@@ -109,8 +109,8 @@ void Form1::navrhBatohu() {
         slot.setTag("nic");
         slot.setBorderStyle(vb::vbFixedSingle);
     });
-    skryty(lblPridano, 9120, 4440, "ano");
-    skryty(lblStav, 9120, 3960, "normal");
+    skryty(lblPridano, 8160, 4440, "ano");
+    skryty(lblStav, 8160, 3960, "normal");
     Kurzor.Move(9000, 5520, 495, 495);
     Kurzor.setPicture(vb::standardCursor());
     Kurzor.setVisible(false);

@@ -72,7 +72,8 @@ void Form1::navrhPanelu() {
     lblVlastnost.forEach([&](vb::Label& label) {
         const int i = label.Index();
         const int top = i < 4 ? 480 + 540 * i : 2700;
-        text(label, i == 5 ? 2640 : 360, top, 2040, 375, vlastnosti[i]);
+        // The points counter stands beside its caption, inside the panel.
+        text(label, i == 5 ? 2640 : 360, top, i == 5 ? 1200 : 2040, 375, vlastnosti[i]);
     });
     tlacitko(cmdPlus1, 2640, 480, 375);
     tlacitko(cmdPlus2, 2640, 1020, 375);

@@ -111,6 +111,8 @@ void Driver::step(const QString& rawLine) {
         const double seconds = rest.toDouble(&ok);
         if (!ok) throw StepFailed("seed needs a number");
         vb::setVirtualTimer(seconds);
+    } else if (verb == "desktop") {
+        session().setDesktop(number(arg1, "desktop width"), number(tail, "desktop height"));
     } else if (verb == "advance") {
         session().advance(number(rest, "advance"));
     } else if (verb == "click") {

@@ -3,6 +3,7 @@
 
 #include "frontend/form7.h"
 #include "frontend/screens.h"
+#include "platform/czech.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     // Qt's FFmpeg media backend is unreliable here; GStreamer plays the game's WAV and MP3 files.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication app(argc, argv);
+    vb::speakCzech();
     vb::setGameDir(QCoreApplication::applicationDirPath());
     registerScreens();
     vb::Runtime& rt = vb::Runtime::instance();

@@ -147,9 +147,11 @@ int Runtime::msgBox(const QString& text, int buttons, const QString& title) {
         QMessageBox dialog;
         dialog.setWindowTitle(box.title);
         dialog.setText(box.text);
-        if (buttons & vbCritical) dialog.setIcon(QMessageBox::Critical);
-        else if (buttons & vbExclamation) dialog.setIcon(QMessageBox::Warning);
-        else if (buttons & vbInformation) dialog.setIcon(QMessageBox::Information);
+        // The icon is one value of the bits 16 to 64 (exclamation, 48, shares a bit with critical, 16).
+        const int icon = buttons & 0x70;
+        if (icon == vbCritical) dialog.setIcon(QMessageBox::Critical);
+        else if (icon == vbExclamation) dialog.setIcon(QMessageBox::Warning);
+        else if (icon == vbInformation) dialog.setIcon(QMessageBox::Information);
         const bool yesNo = (buttons & 7) == vbYesNo;
         dialog.setStandardButtons(yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
         const int pressed = dialog.exec();

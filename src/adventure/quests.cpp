@@ -72,7 +72,7 @@ void Form1::BardAno_Click() {
     odejdeZMapy(28, 7200, 1440);
     Ukol1.setCaption(kHotovo);
     ukazOdpoved(Kecy1,
-                "Děkuji Ti mnohokrát! Tady máš 300 zlatých. Bohužel Ti musím říct, že svatý meč, který hledáš, "
+                "Děkuji Ti mnohokrát! Tady máš 300 zlatých. Bohužel Ti musím říct, že Svatý meč, který hledáš, "
                 "byl zničen. Viděl jsem, jak ho Darion zakopal hluboko uvnitř Khazaru. Sbohem a ať Tě provází "
                 "štěstí.",
                 BardAno, BardNe, BardOdpoved);

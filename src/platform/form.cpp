@@ -50,7 +50,8 @@ private:
 
 Form::Form(const QString& name) : name_(name) {
     widget_ = new FormWidget(*this);
-    widget_->setWindowTitle("Varhelin");
+    widget_->setWindowTitle(caption_);
+    widget_->setWindowIcon(gameIcon());
     widget_->setGeometry(0, 0, px(width_), px(height_));
     mouseIcon_ = standardCursor();
     applyCursor();
@@ -63,6 +64,8 @@ Form::~Form() {
 
 void Form::Show() {
     if (unloaded_) return;
+    static quint64 shows = 0;
+    shownOrder_ = ++shows;
     visible_ = true;
     showScreenWindow(widget_);
 }
@@ -90,7 +93,10 @@ void Form::setHeight(int twips) {
     if (widget_) widget_->resize(px(width_), px(height_));
 }
 
-void Form::setCaption(const QString& caption) { caption_ = caption; }
+void Form::setCaption(const QString& caption) {
+    caption_ = caption;
+    if (widget_) widget_->setWindowTitle(caption_);
+}
 
 void Form::setBackColor(const QColor& color) {
     backColor_ = color;

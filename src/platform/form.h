@@ -39,11 +39,14 @@ public:
     void Unload();
     bool Visible() const { return visible_; }
     bool unloaded() const { return unloaded_; }
+    // Grows with every Show of any screen: the screen shown last has the largest.
+    quint64 shownOrder() const { return shownOrder_; }
 
     int Width() const { return width_; }
     int Height() const { return height_; }
     void setWidth(int twips);
     void setHeight(int twips);
+    // The caption is the title of the screen's window.
     const QString& Caption() const { return caption_; }
     void setCaption(const QString& caption);
     const QString& Tag() const { return tag_; }
@@ -94,7 +97,8 @@ private:
     bool visible_ = false, unloaded_ = false, keyPreview_ = false, takesInput_ = true;
     QSet<int> keysDown_;
     int width_ = 9600, height_ = 7200;
-    QString caption_, tag_;
+    quint64 shownOrder_ = 0;
+    QString caption_ = "Varhelin", tag_;
     QColor backColor_{Qt::black};
     int mousePointer_ = vbCustom;
     Picture mouseIcon_;

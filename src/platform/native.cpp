@@ -116,6 +116,7 @@ void releaseTypedKeys(Control& control, const QString& text) {
 
 TextBox::TextBox(Form& form, Control* container, const QString& name, int index)
     : Control(form, container, name, index) {
+    setBorderStyle(vbFixedSingle);  // a box to type into shows its outline
     attachWidget();
 }
 
@@ -133,7 +134,21 @@ QWidget* TextBox::createWidget(QWidget* parent) {
 
 void TextBox::onStyleChanged() {
     Control::onStyleChanged();
-    if (auto* edit = qobject_cast<QLineEdit*>(widget())) edit->setStyleSheet("QLineEdit {" + colourStyle(*this) + "}");
+    auto* edit = qobject_cast<QLineEdit*>(widget());
+    if (!edit) return;
+    // The outline in a dimmed text colour, full colour while the box has the keyboard.
+    const QString outline = BorderStyle() == vbFixedSingle
+                                ? QString("border: 1px solid %1; padding: 0 2px;").arg(ForeColor().darker(170).name())
+                                : QString("border: none;");
+    edit->setStyleSheet(QString("QLineEdit { %1 %2 } QLineEdit:focus { border-color: %3; }")
+                            .arg(colourStyle(*this), outline, ForeColor().name()));
+}
+
+void TextBox::SetFocus() {
+    auto* edit = qobject_cast<QLineEdit*>(widget());
+    if (!edit) return;
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
 }
 
 void TextBox::setText(const QString& text) {

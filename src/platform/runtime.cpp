@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
 
 #include "platform/control.h"
 #include "platform/keys.h"
+#include "platform/messagebox.h"
 #include "platform/screen.h"
 #include "platform/timer.h"
 
@@ -76,6 +76,15 @@ bool Runtime::isLoaded(const QString& name) const { return loadedScreen(name) !=
 Form* Runtime::loadedScreen(const QString& name) const {
     auto it = slots_.find(name);
     return it == slots_.end() ? nullptr : it->second.form.get();
+}
+
+Form* Runtime::frontScreen() const {
+    Form* front = nullptr;
+    for (const auto& [name, slot] : slots_) {
+        Form* form = slot.form.get();
+        if (form && form->Visible() && (!front || form->shownOrder() > front->shownOrder())) front = form;
+    }
+    return front;
 }
 
 QStringList Runtime::screenNames() const {
@@ -149,16 +158,9 @@ int Runtime::msgBox(const QString& text, int buttons, const QString& title) {
         // Nobody can answer a headless run: take the box's safe answer rather than wait forever.
         answer = (buttons & 7) == vbYesNo ? vbNo : vbOK;
     } else {
-        QMessageBox dialog;
-        dialog.setWindowTitle(box.title);
-        dialog.setText(box.text);
-        if (buttons & vbCritical) dialog.setIcon(QMessageBox::Critical);
-        else if (buttons & vbExclamation) dialog.setIcon(QMessageBox::Warning);
-        else if (buttons & vbInformation) dialog.setIcon(QMessageBox::Information);
-        const bool yesNo = (buttons & 7) == vbYesNo;
-        dialog.setStandardButtons(yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
-        const int pressed = dialog.exec();
-        answer = pressed == QMessageBox::Yes ? vbYes : pressed == QMessageBox::No ? vbNo : vbOK;
+        Form* owner = frontScreen();
+        const auto dialog = makeMessageBox(box, owner ? owner->widget() : nullptr);
+        answer = messageBoxAnswer(dialog->exec());
     }
     --depth_;
     return answer;

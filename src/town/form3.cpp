@@ -177,6 +177,7 @@ void Form3::navrhPostavy() {
     lblHrac.setCaption(QString::fromUtf8("Jméno hráče"));
     lblHrac.setToolTipText(QString::fromUtf8("Tvé jméno."));
     lblHrac.setFont("DejaVu Serif", 11, true);
+    lblHrac.setOverflow(vb::Label::Overflow::ShrinkFont);  // a name of 30 characters shows whole
     lblHrac.setForeColor(kZlata);
     Zbran.Move(3600, 5880, 3120, 315);
     Zbran.setToolTipText(QString::fromUtf8("Zbraň, kterou tvoje postava požívá."));

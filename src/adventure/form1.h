@@ -103,7 +103,7 @@ public:
     vb::Label lblInfo{*this, &Arena, "lblInfo"};
     vb::Label lblZraneni{*this, &Arena, "lblZraneni"};
     vb::Label lblZraneniH{*this, &Arena, "lblZraneniH"};
-    vb::Line Line1{*this, &Arena, "Line1", 3840, 4720, 3840, 5880};
+    vb::Line Line1{*this, &Arena, "Line1", 3840, 4720, 3840, 5580};
     vb::PictureBox cmdZautocitMecem{*this, &Arena, "cmdZautocitMecem"};
     vb::PictureBox cmdZautocitMagii{*this, &Arena, "cmdZautocitMagii"};
     vb::PictureBox lblFatalita{*this, &Arena, "lblFatalita"};
@@ -218,6 +218,10 @@ private:
     void zavriDialog(vb::Frame& briefing, const vb::Label& ukol, vb::PictureBox& ano, vb::PictureBox& ne,
                      vb::PictureBox& odpoved);
     void prijmiUkol(vb::Label& ukol, vb::Frame& briefing);
+    // After a dialogue: the map comes back unless a fight or the level-up panel has the screen.
+    void zpetNaMapu();
+    // The hero walks again only once nothing holds him: no fight, level-up panel, dialogue or log.
+    void pustHrace();
 
 public:
 

@@ -1,7 +1,7 @@
 // The quest dialogues of the bard, the mage Dahak and the dwarf Maník: accept, hand in, refuse and
 // close.
 #include "adventure/form1.h"
-#include "adventure/whole16.h"
+#include "core/whole16.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -39,17 +39,22 @@ void Form1::ukazOdpoved(vb::Label& kecy, const char* veta, vb::PictureBox& ano, 
 void Form1::prijmiUkol(vb::Label& ukol, vb::Frame& briefing) {
     ukol.setCaption(kAno);
     briefing.setVisible(false);
-    Mapa.setVisible(true);
-    Hrac.setTag("normal");
+    zpetNaMapu();
+}
+
+// A dialogue can be open together with a fight (a character and a monster on one cell) or under
+// the level-up panel; closing it must not free the hero from either.
+void Form1::zpetNaMapu() {
+    if (!Arena.Visible() && !DalsiLevel.Visible()) Mapa.setVisible(true);
+    pustHrace();
 }
 
 // A closed quest keeps its last line and the answer button, so meeting the character again shows
 // that line and a way back to the map.
 void Form1::zavriDialog(vb::Frame& briefing, const vb::Label& ukol, vb::PictureBox& ano, vb::PictureBox& ne,
                         vb::PictureBox& odpoved) {
-    Mapa.setVisible(true);
-    Hrac.setTag("normal");
     briefing.setVisible(false);
+    zpetNaMapu();
     const bool uzavreny = ukol.Caption() == kHotovo;
     ano.setVisible(!uzavreny);
     ne.setVisible(!uzavreny);
@@ -67,12 +72,12 @@ void Form1::BardAno_Click() {
     odejdeZMapy(28, 7200, 1440);
     Ukol1.setCaption(kHotovo);
     ukazOdpoved(Kecy1,
-                "Děkuji Ti mnohokrát! Tady máš 300 zlatých. Bohužel Ti musím říct, že svatý meč, který hledáš, "
+                "Děkuji Ti mnohokrát! Tady máš 300 zlatých. Bohužel Ti musím říct, že Svatý meč, který hledáš, "
                 "byl zničen. Viděl jsem, jak ho Darion zakopal hluboko uvnitř Khazaru. Sbohem a ať Tě provází "
                 "štěstí.",
                 BardAno, BardNe, BardOdpoved);
     Ukol1Tag.setCaption("fletna");
-    lblPenize.setCaption(adventure::soucet16(lblPenize.Caption(), 300));
+    pridejZlato(300);
 }
 
 void Form1::BardNe_Click() {
@@ -129,9 +134,9 @@ void Form1::ManikAno_Click() {
     odejdeZMapy(31, 0, 4320);
     Ukol3.setCaption(kHotovo);
     Ukol3Tag.setCaption("dum");
+    // The hero stays until the thanks are closed: walking off under the open dialogue would reach
+    // the gate with a save that refuses while a dialogue is open.
     ukazOdpoved(Kecy3, "Velice ti děkuji.", ManikAno, ManikNe, ManikOdpoved);
-    // The hero may walk on while the thanks are still shown.
-    Hrac.setTag("normal");
     lblSkusenosti.setCaption(vb::singleText(float(vb::Val(lblSkusenosti.Caption())) + 5000.0f));
 }
 

@@ -92,13 +92,17 @@ TEST_F(QuestDialogue, ACarriedOrEquippedFluteDoesNotCount) {
 }
 
 TEST_F(QuestDialogue, TheBardsGoldStopsAtTheTopOfItsRange) {
-    Form1& f = questWorld({"Ano", "Ne", "Ne"});
-    f.lblPenize.setCaption("32600");
-    f.Inventar(0).setTag(fletna);
-    meet(f, 28);
-    click(f.BardAno);
-    EXPECT_EQ(f.Ukol1.Caption(), "Hotovo");
-    EXPECT_EQ(f.lblPenize.Caption(), "32767");
+    for (const auto& [before, after] : {std::pair{"32600", "32767"}, std::pair{"40000", "40000"}}) {
+        SCOPED_TRACE(before);
+        restart();
+        Form1& f = questWorld({"Ano", "Ne", "Ne"});
+        f.lblPenize.setCaption(before);
+        f.Inventar(0).setTag(fletna);
+        meet(f, 28);
+        click(f.BardAno);
+        EXPECT_EQ(f.Ukol1.Caption(), "Hotovo");
+        EXPECT_EQ(f.lblPenize.Caption(), after);
+    }
 }
 
 TEST_F(QuestDialogue, RefusingTheBardInEitherOpenStateStartsTheFightWithHim) {
@@ -184,8 +188,14 @@ TEST_F(QuestDialogue, TheDwarfWantsAllFiveOccupiersGone) {
     EXPECT_EQ(f.Objekt(31).Left(), -1000);
     EXPECT_TRUE(plainGround(f, 0, 4320));
     expectAnswer(f.ManikAno, f.ManikNe, f.ManikOdpoved);
-    // The hero may walk on while the thanks are still shown.
+    // The hero stays while the thanks are shown; their button lets him walk on.
+    EXPECT_EQ(f.Hrac.Tag(), "boj");
+    key(f, vb::vbKeyUp);
+    EXPECT_EQ(f.Hrac.Top(), 4320);
+    click(f.ManikOdpoved);
     EXPECT_EQ(f.Hrac.Tag(), "normal");
+    key(f, vb::vbKeyUp);
+    EXPECT_EQ(f.Hrac.Top(), 3840);
 }
 
 TEST_F(QuestDialogue, TheDwarfsNoRefusesBeforeAndEncouragesAfterAccepting) {

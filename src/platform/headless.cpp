@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/commondialog.h"
+#include "platform/control.h"
 #include "platform/mmcontrol.h"
 #include "platform/paths.h"
 #include "platform/rnd.h"
@@ -41,6 +42,7 @@ HeadlessSession::HeadlessSession(const QString& gameDir, const QString& configDi
 
 HeadlessSession::~HeadlessSession() {
     Runtime::instance().reset();
+    deleteRetiredWidgets();
     setDesktopPixels({});
     MMControl::setRecorder(nullptr);
     CommonDialog::setChooser(nullptr);
@@ -53,7 +55,10 @@ std::vector<MessageBoxShown> HeadlessSession::takeBoxes() {
     return fresh;
 }
 
-void HeadlessSession::advance(qint64 ms) { Scheduler::instance().advance(ms); }
+void HeadlessSession::advance(qint64 ms) {
+    deleteRetiredWidgets();  // no event of theirs can be under way between two steps
+    Scheduler::instance().advance(ms);
+}
 
 void HeadlessSession::setDesktop(int width, int height) { setDesktopPixels(QSize(width, height)); }
 

@@ -43,9 +43,6 @@ int main(int argc, char** argv) {
             return 1;
         }
         const double spent = cpuSeconds() - start;
-        // The widgets of the closed screens wait for an event loop that a headless run never
-        // enters; each game starts with none left over.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         total += spent;
         std::printf("%-18s %7.3f s CPU  %6d key presses\n", qPrintable(game.label()), spent, player.keyPresses);
     }

@@ -91,6 +91,8 @@ private:
     double wayOut(const WorldMap& map, const QSet<int>& gone, int from, const Sheet& hero) const;
     bool actionable(const WorldMap& map, const QSet<int>& gone, const MapObject& o, const Sheet& hero) const;
     bool questItem(int code) const;
+    // Saves from the in-game menu before a fight that could kill, as a careful player does.
+    void saveBeforeRisk(const WorldMap& map, const QSet<int>& gone, int cell);
     void makeRoomFor(const WorldMap& map, const QSet<int>& gone, int cell);
     void dialogue(QSet<int>& gone, const WorldMap& map, int cell);
     void spendPoints();
@@ -115,6 +117,8 @@ private:
     // What the player remembers between screens.
     Sheet saved_;                  // what the last save wrote, as the screen showed it then
     bool fromSave_ = false;        // the next screen opens from that save (a continue)
+    QSet<int> savedGone_;          // the objects a save in a world had seen taken, for its continue
+    QString savedQuest_[3] = {"Ne", "Ne", "Ne"};  // the quests as the last adventure save wrote them
     QSet<int> keysTaken_;          // worlds whose key the hero has picked up: their gates stay open
     QString quest_[3] = {"Ne", "Ne", "Ne"};
     int world_ = 1;                // the world being played

@@ -141,13 +141,30 @@ void Player::makeRoomFor(const WorldMap& map, const QSet<int>& gone, int cell) {
         }
 }
 
+void Player::saveBeforeRisk(const WorldMap& map, const QSet<int>& gone, int cell) {
+    Form1& f = screen<Form1>("Form1");
+    const Sheet hero = Sheet::of(f);
+    double risk = 0;
+    for (const MapObject& o : map.objects)
+        if (o.cell == cell && !gone.contains(o.index)) risk += expectedLoss(o.code, stats(hero));
+    if (risk < hero.num(hero.zivoty)) return;
+    click(f.UkazMenu);
+    click(f.lblSave);
+    if (f.lblHlavniInfo.Caption() != QString::fromUtf8("Hra úspěšně uložena!")) throw Stuck("the save was refused");
+    saved_ = hero;
+    savedGone_ = gone;
+    std::copy(std::begin(quest_), std::end(quest_), savedQuest_);
+}
+
 Player::Outcome Player::playWorld() {
     const WorldMap map = WorldMap::load(gameDir_, world_);
-    QSet<int> gone;
+    // A visit continued from a save in this world finds gone what that save had seen taken.
+    QSet<int> gone = fromSave_ ? savedGone_ : QSet<int>();
     for (const MapObject& o : map.objects)
         if ((o.code == kKey && keysTaken_.contains(world_)) || (o.code == kBard && quest_[0] == "Hotovo"))
             gone << o.index;
-    int here = kStartCell;
+    const Form1& start = screen<Form1>("Form1");
+    int here = cellAt(start.Hrac.Left(), start.Hrac.Top());
     for (int targets = 0; targets < kMostTargets; ++targets) {
         Form1& f = screen<Form1>("Form1");
         const Sheet hero = Sheet::of(f);
@@ -167,6 +184,7 @@ Player::Outcome Player::playWorld() {
         if (route.cells.empty()) throw Stuck("no way to the target in world " + std::to_string(world_));
         for (int cell : route.cells) {
             makeRoomFor(map, gone, cell);
+            saveBeforeRisk(map, gone, cell);
             Form1& now = screen<Form1>("Form1");
             const Sheet before = Sheet::of(now);
             if (map.gate(cell) && keyTaken) {
@@ -176,7 +194,10 @@ Player::Outcome Player::playWorld() {
             key(now, arrowKey(here, cell));
             advance(kStepMs);
             const Outcome o = afterStep(map, gone, cell, before.freeSlots());
-            if (o == Outcome::Left) ++rows[world_ - 1].completions;
+            if (o == Outcome::Left) {
+                ++rows[world_ - 1].completions;
+                std::copy(std::begin(quest_), std::end(quest_), savedQuest_);  // the gate saved them
+            }
             if (o != Outcome::Walking) return o;
             Form1& after = screen<Form1>("Form1");
             here = cellAt(after.Hrac.Left(), after.Hrac.Top());

@@ -51,6 +51,9 @@ void printTable(const play::Game& game, const play::Player& p) {
               << " continues)\n"
               << "| world | arrival level | level leaving | weapon/magic/defence | max hp | gold | deaths | revisits | fights |\n"
               << "|---|---|---|---|---|---|---|---|---|\n";
+    for (const QString& line : p.journal)
+        if (line.startsWith("killed by") || line.startsWith("died in") || line.startsWith("continued into"))
+            std::cout << "  " << qPrintable(line) << "\n";
     for (int n = 1; n <= 12; ++n) {
         const play::WorldRow& r = p.rows[n - 1];
         const play::Sheet& s = r.leaving;

@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/runtime.h"
 #include "profiles/handover.h"
+#include "profiles/player_save.h"
 #include "profiles/record.h"
 #include "profiles/savefolder.h"
 #include "town/form3.h"
@@ -57,7 +58,9 @@ void Form2::lblHrat_Click() {
 void Form2::lblPokracovat_Click() {
     const QString name = LoadHry.Text();
     try {
+        profiles::recoverSave(name);
         const profiles::PostavaSav p = profiles::readCharacterFile(name);
+        profiles::checkReadable(name);
         if (p.Level == "Vyber") {
             Form3& town = vb::form<Form3>();
             town.Show();

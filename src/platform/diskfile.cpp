@@ -18,6 +18,13 @@ namespace {
 
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
+bool& syncing() {
+    static bool on = true;
+    return on;
+}
+
+bool sync(int fd) { return !syncing() || ::fsync(fd) == 0; }
+
 [[noreturn]] void fail(int number, const QString& detail) { throw RuntimeError(number, detail); }
 
 class Descriptor {
@@ -97,7 +104,7 @@ void writeFile(const QString& path, const QByteArray& bytes, const QString& deta
     Descriptor fd(::open(native(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
                          0666));
     if (fd.get() < 0) fail(errno == ENOENT ? errPathNotFound : errPathFileAccess, detail);
-    if (!isRegular(fd.get()) || !writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.close())
+    if (!isRegular(fd.get()) || !writeAll(fd.get(), bytes) || !sync(fd.get()) || !fd.close())
         fail(errPathFileAccess, detail);
 }
 
@@ -150,8 +157,11 @@ QStringList entriesOf(const QString& folder) {
 }
 
 void syncFolder(const QString& folder) {
+    if (!syncing()) return;
     Descriptor fd(::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() >= 0) ::fsync(fd.get());
 }
+
+void setSyncing(bool on) { syncing() = on; }
 
 }  // namespace vb::disk

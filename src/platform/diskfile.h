@@ -43,4 +43,8 @@ QStringList entriesOf(const QString& folder);
 // Makes the folder's entries (new names, renames, removals) durable.
 void syncFolder(const QString& folder);
 
+// Whether writes wait for the disk (on by default). Headless runs switch it off: syncing guards
+// against a power cut, which no test makes, and costs each save several waits for the disk.
+void setSyncing(bool on);
+
 }  // namespace vb::disk

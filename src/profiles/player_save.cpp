@@ -1,5 +1,6 @@
 #include "profiles/player_save.h"
 
+#include "platform/diskfile.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -54,6 +55,12 @@ void tellNotSaved(const vb::RuntimeError& chyba) {
                vb::vbOKOnly | vb::vbExclamation, "Varhelin");
 }
 
-void recoverSave(const QString& jmeno) { vb::recoverFolder(saveDir(jmeno)); }
+void recoverSave(const QString& jmeno) {
+    vb::recoverFolder(saveDir(jmeno));
+    // The player's score file is written beside the players folder; a write of it cut short
+    // leaves its temporary copy there.
+    const QString skore = vb::GameDir() + '/' + vb::disk::temporaryName(jmeno + ".bod");
+    if (vb::disk::kindAt(skore) != vb::disk::Kind::None) vb::disk::removeFile(skore, skore);
+}
 
 }  // namespace profiles

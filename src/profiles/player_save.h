@@ -43,7 +43,7 @@ private:
 void tellNotSaved(const vb::RuntimeError& chyba);
 
 // Finishes or discards a save of the player that was interrupted, and removes temporary files
-// left in the folder. Every load of a player calls it first.
+// left in the folder and of the player's score file. Every load of a player calls it first.
 void recoverSave(const QString& jmeno);
 
 }  // namespace profiles

@@ -247,6 +247,7 @@ TEST_P(SaveCrash, TheNextContinueFindsTheOldSaveOrTheNewOneWhole) {
             EXPECT_EQ(crashed, crash);
             menuAfresh();
             const Folder found = folder();
+            EXPECT_FALSE(QFileInfo::exists(gameDir() + "/.Hrdina.bod.novy"));
             EXPECT_NE(std::find(whole.begin(), whole.end(), found), whole.end()) << describe(found);
             continueFromMenu();
             s.check(*this);

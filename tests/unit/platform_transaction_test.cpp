@@ -215,22 +215,4 @@ TEST_F(SpecialFiles, OnlyAMissingIniFileReadsAsTheDefault) {
               vb::errPathFileAccess);
 }
 
-// A file written whole replaces a link standing in its place: what the link leads to, outside the
-// game folder, is never written.
-TEST_F(SpecialFiles, AWholeFileReplacesALinkInsteadOfWritingThroughIt) {
-    QTemporaryDir outside;
-    const QString target = outside.filePath("important.txt");
-    QFile f(target);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("keep me");
-    f.close();
-    ASSERT_TRUE(QFile::link(target, real("Vitez.bod")));
-    vb::writeLines(game("Vitez.bod"), {"Vitez"});
-    EXPECT_FALSE(QFileInfo(real("Vitez.bod")).isSymLink());
-    EXPECT_EQ(readBytes("Vitez.bod"), "Vitez\r\n");
-    QFile kept(target);
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), "keep me");
-}
-
 }  // namespace

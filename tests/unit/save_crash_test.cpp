@@ -38,18 +38,7 @@ public:
         TownFixture::TearDown();
     }
 
-    // The hero's folder, hidden entries included.
-    Folder folder() const {
-        Folder all;
-        const QDir dir(savePath("Hrdina"));
-        for (const QFileInfo& e : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-            all[e.fileName()] = e.isFile() ? bytes(e.filePath()) : QByteArray("<folder>");
-        return all;
-    }
-    static QByteArray bytes(const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-    }
+    Folder folder() const { return heroFolder(); }
     static std::string describe(const Folder& f) {
         std::string text;
         for (const auto& [name, content] : f) text += name.toStdString() + ": " + content.toStdString() + "\n";

@@ -29,15 +29,7 @@ protected:
         vb::FileFaults::clear();
         TownFixture::TearDown();
     }
-    Folder folder() const {
-        Folder all;
-        const QDir dir(savePath("Hrdina"));
-        for (const QFileInfo& e : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-            QFile f(e.filePath());
-            all[e.fileName()] = e.isFile() && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<not a file>");
-        }
-        return all;
-    }
+    Folder folder() const { return heroFolder(); }
     // Something that is no file standing in the place of one of the hero's files.
     void folderInPlaceOf(const QString& file) {
         QFile::remove(savePath("Hrdina/" + file));

@@ -111,9 +111,14 @@ void writeFile(const QString& path, const QByteArray& bytes, const QString& deta
 QString temporaryName(const QString& name) { return '.' + name + ".novy"; }
 
 bool isTemporaryName(const QString& name) {
-    // Ours, and the "<file>.XXXXXX" copies that earlier versions left when stopped mid-write.
-    static const QRegularExpression leftover(R"(^(\..+\.novy|[^.][^/]*\.[^./]+\.[A-Za-z0-9]{6})$)");
-    return leftover.match(name).hasMatch();
+    // Ours, and the "<file>.XXXXXX" copies that earlier versions left when stopped mid-write. Those
+    // six characters are random letters and digits; six small letters are more likely a player's
+    // own name for a copy ("Postava.sav.zaloha"), which stays.
+    static const QRegularExpression ours(R"(^\..+\.novy$)");
+    static const QRegularExpression earlier(R"(^[^.][^/]*\.[^./]+\.([A-Za-z0-9]{6})$)");
+    if (ours.match(name).hasMatch()) return true;
+    const QRegularExpressionMatch copy = earlier.match(name);
+    return copy.hasMatch() && copy.captured(1).contains(QRegularExpression("[A-Z0-9]"));
 }
 
 void replaceFile(const QString& path, const QByteArray& bytes, const QString& detail) {

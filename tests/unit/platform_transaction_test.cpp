@@ -157,8 +157,11 @@ TEST_F(Transaction, RecoveryDiscardsAStagingFolderWithoutItsMarkerAndOldTemporar
     writeBytes("Hrac/.ukladani/Postava.sav", "half\r\n");
     writeBytes("Hrac/Postava.sav.Ab12Cd", "left by an interrupted write");
     writeBytes("Hrac/.Svety.ini.novy", "[Varhelin]\r\n");
+    writeBytes("Hrac/Postava.sav.zaloha", "the player's own copy");
     vb::recoverFolder(folder());
-    EXPECT_EQ(contents(), before);
+    Folder kept = before;
+    kept["Postava.sav.zaloha"] = "the player's own copy";
+    EXPECT_EQ(contents(), kept);
 }
 
 // A link in the staging folder's place is removed, never followed.

@@ -23,6 +23,8 @@ void skryty(vb::Label& label, int left, int top, const char* caption) {
 }  // namespace
 
 Form1::Form1() : vb::Form("Form1") {
+    // Until Spusteni has restored the hero, the screen shows placeholders no click may act on.
+    setTakesInput(false);
     navrhMapy();
     navrhPostavy();
     navrhBatohu();

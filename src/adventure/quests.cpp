@@ -1,7 +1,7 @@
 // The quest dialogues of the bard, the mage Dahak and the dwarf Maník: accept, hand in, refuse and
 // close.
 #include "adventure/form1.h"
-#include "adventure/whole16.h"
+#include "core/whole16.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -72,7 +72,7 @@ void Form1::BardAno_Click() {
                 "štěstí.",
                 BardAno, BardNe, BardOdpoved);
     Ukol1Tag.setCaption("fletna");
-    lblPenize.setCaption(adventure::soucet16(lblPenize.Caption(), 300));
+    pridejZlato(300);
 }
 
 void Form1::BardNe_Click() {

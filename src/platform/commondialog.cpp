@@ -22,11 +22,12 @@ void CommonDialog::setChooser(std::function<QString()> c) { chooser() = std::mov
 
 void CommonDialog::ShowOpen() {
     // Qt's own dialog, not the desktop's: it speaks the game's Czech whatever the desktop speaks, and
-    // it belongs to the screen's window.
+    // it belongs to the screen's window. The filter offers what the set-up's GStreamer plugins
+    // decode: no MIDI synthesizer is installed.
     const QString chosen = chooser() ? chooser()()
                                      : QFileDialog::getOpenFileName(form().widget(), "Vyber skladbu", QString(),
-                                                                    "Hudba (*.mp3 *.wav *.ogg *.mid);;Vše (*)",
-                                                                    nullptr, QFileDialog::DontUseNativeDialog);
+                                                                    "Hudba (*.mp3 *.wav *.ogg);;Vše (*)", nullptr,
+                                                                    QFileDialog::DontUseNativeDialog);
     fileName_ = chosen;
     if (chosen.isEmpty() && cancelError_) throw RuntimeError(errCancel);
 }

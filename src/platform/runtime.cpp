@@ -12,12 +12,14 @@
 namespace vb {
 
 namespace {
-// Routes every released key to the screen whose window has it, as the game's screens expect
-// (with key preview, a screen hears its keys whatever control has the focus).
+// Routes every pressed and released key to the screen whose window has it, as the game's screens
+// expect (with key preview, a screen hears its keys whatever control has the focus). A key pressed
+// in another window (a message box) is not pressed on any screen, so its release does nothing.
 class KeyRouter : public QObject {
 public:
     bool eventFilter(QObject* target, QEvent* event) override {
-        if (event->type() != QEvent::KeyRelease) return false;
+        const bool press = event->type() == QEvent::KeyPress;
+        if (!press && event->type() != QEvent::KeyRelease) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(target);
         // A key goes to the focused control, or to the window itself when nothing in it has the focus;
@@ -32,7 +34,10 @@ public:
             Control* focused = nullptr;
             for (Control* c : form->controls())
                 if (c->widget() && (c->widget() == widget || c->widget()->isAncestorOf(widget))) focused = c;
-            form->playerKeyUp(vbKeyCode(key->key()), shiftState(key->modifiers()), focused);
+            if (press)
+                form->playerKeyDown(vbKeyCode(key->key()));
+            else
+                form->playerKeyUp(vbKeyCode(key->key()), shiftState(key->modifiers()), focused);
             return false;
         }
         return false;

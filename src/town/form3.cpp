@@ -47,6 +47,8 @@ void tlacitko(vb::PictureBox& button, int left, int top) {
 
 Form3::Form3() : vb::Form("Form3") {
     setKeyPreview(true);
+    // Until tmrLoad has restored the hero, the screen shows placeholders no click may act on.
+    setTakesInput(false);
     Frame1.Move(0, 0, 8535, 7815);
     navrhSine();
     navrhKovare();

@@ -136,7 +136,7 @@ void Driver::step(const QString& rawLine) {
         reachable(arg1).playerMouseMove(0, 0, 0, 0);
     } else if (verb == "key") {
         session();
-        shownScreen(arg1).playerKeyUp(number(tail, "key code"), 0);
+        shownScreen(arg1).playerKeyStroke(number(tail, "key code"), 0);
     } else if (verb == "type") {
         session();
         vb::Control& c = reachable(arg1);

@@ -3,10 +3,10 @@
 #include <QSet>
 
 #include "adventure/form1.h"
+#include "platform/errors.h"
 #include "platform/keys.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
-#include "platform/errors.h"
 #include "profiles/player_save.h"
 #include "profiles/savefolder.h"
 #include "town/form3.h"

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/commondialog.h"
 #include "platform/control.h"
+#include "platform/diskfile.h"
 #include "platform/mmcontrol.h"
 #include "platform/paths.h"
 #include "platform/rnd.h"
@@ -17,6 +18,7 @@ HeadlessSession::HeadlessSession(const QString& gameDir, const QString& configDi
     Runtime& rt = Runtime::instance();
     rt.reset();
     setHeadless(true);
+    disk::setSyncing(false);
     setGameDir(gameDir);
     useVirtualClock(timerSeconds);
     resetRnd();
@@ -43,6 +45,7 @@ HeadlessSession::HeadlessSession(const QString& gameDir, const QString& configDi
 HeadlessSession::~HeadlessSession() {
     Runtime::instance().reset();
     deleteRetiredWidgets();
+    disk::setSyncing(true);
     setDesktopPixels({});
     MMControl::setRecorder(nullptr);
     CommonDialog::setChooser(nullptr);

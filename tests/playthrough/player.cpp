@@ -12,9 +12,6 @@
 namespace play {
 
 namespace {
-// A player gives each screen time to open before touching it: the adventure screen restores
-// itself after a second, the town after half a second.
-constexpr int kAdventureOpens = 1100, kTownOpens = 600, kMenuOpens = 500;
 constexpr int kMostScreens = 200;  // screens a game may pass through before the player gives up
 }  // namespace
 

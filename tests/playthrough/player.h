@@ -58,7 +58,7 @@ public:
     Sheet atLastGate, afterEpilogue;
     std::array<QString, 12> countsAfterEpilogue;
     QStringList boxesAfterEpilogue;
-    int continues = 0, keyPresses = 0;
+    int continues = 0, keyPresses = 0, potionsDrunk = 0, abilities = 0, sacrifices = 0;
     // What happened, one line per world entered, death, completion and continue.
     QStringList journal;
 
@@ -122,7 +122,10 @@ private:
     QSet<int> keysTaken_;          // worlds whose key the hero has picked up: their gates stay open
     QString quest_[3] = {"Ne", "Ne", "Ne"};
     int world_ = 1;                // the world being played
-    bool died_ = false;
+
+    // A player gives each screen time to open before touching it: the adventure screen restores
+    // itself after a second, the town after half a second.
+    static constexpr int kAdventureOpens = 1100, kTownOpens = 600, kMenuOpens = 500;
 };
 
 }  // namespace play

@@ -48,7 +48,8 @@ QStringList expectedScore(const play::Player& p) {
 
 void printTable(const play::Game& game, const play::Player& p) {
     std::cout << "\n" << qPrintable(game.label()) << " (" << p.keyPresses << " key presses, " << p.continues
-              << " continues)\n"
+              << " continues, " << p.potionsDrunk << " potions, " << p.abilities << " race abilities, "
+              << p.sacrifices << " sacrifices)\n"
               << "| world | arrival level | level leaving | weapon/magic/defence | max hp | gold | deaths | revisits | fights |\n"
               << "|---|---|---|---|---|---|---|---|---|\n";
     for (const QString& line : p.journal)
@@ -107,7 +108,9 @@ TEST_P(Playthrough, WinsTheGameAndIsRewardedOnce) {
     // Continued after the epilogue: the reward is there once, and no second one follows.
     player.leaveEpilogueAndContinue();
     EXPECT_TRUE(player.mismatches.isEmpty()) << player.mismatches.join("\n").toStdString();
-    EXPECT_EQ(player.boxesAfterEpilogue.size(), 1);
+    ASSERT_EQ(player.boxesAfterEpilogue.size(), 1);
+    EXPECT_TRUE(player.boxesAfterEpilogue[0].startsWith(QString::fromUtf8("Highscore | Byl vytvořen soubor ") + name + ".bod"))
+        << player.boxesAfterEpilogue[0].toStdString();
     EXPECT_FALSE(runtime().isLoaded("Form9"));
     play::Sheet rewarded = player.atLastGate;
     rewarded.penize = QString::number(rewarded.penize.toInt() + 3000);

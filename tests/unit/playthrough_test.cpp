@@ -76,7 +76,7 @@ TEST_P(Playthrough, WinsTheGameAndIsRewardedOnce) {
         player.playToEpilogue();
     } catch (const play::Stuck& e) {
         printTable(game, player);
-        FAIL() << e.what();
+        FAIL() << e.what() << "\n" << player.journal.mid(std::max<qsizetype>(0, player.journal.size() - 20)).join("\n").toStdString();
     }
     printTable(game, player);
     EXPECT_TRUE(player.mismatches.isEmpty()) << player.mismatches.join("\n").toStdString();

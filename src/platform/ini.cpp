@@ -59,7 +59,21 @@ QString unquoted(const QString& value) {
     return value;
 }
 
-void setKey(QStringList& lines, const QString& section, const QString& key, const QString& value) {
+QString cutToBuffer(const QString& text, int bufferSize) {
+    return fromCp1250(toCp1250(text).left(std::max(0, bufferSize - 1)));
+}
+}  // namespace
+
+QString profileString(const QStringList& lines, const QString& section, const QString& key, const QString& def,
+                      int bufferSize) {
+    const SectionRange range = findSection(lines, section);
+    const qsizetype at = range.found() ? findKey(lines, range, key) : -1;
+    if (at < 0) return cutToBuffer(def, bufferSize);
+    const QString& line = lines[at];
+    return cutToBuffer(unquoted(line.mid(line.indexOf('=') + 1).trimmed()), bufferSize);
+}
+
+void setProfileString(QStringList& lines, const QString& section, const QString& key, const QString& value) {
     const SectionRange range = findSection(lines, section);
     if (!range.found()) {
         if (!lines.isEmpty() && !lines.back().trimmed().isEmpty()) lines << QString();
@@ -73,31 +87,22 @@ void setKey(QStringList& lines, const QString& section, const QString& key, cons
     }
 }
 
-QString cutToBuffer(const QString& text, int bufferSize) {
-    return fromCp1250(toCp1250(text).left(std::max(0, bufferSize - 1)));
-}
-}  // namespace
-
 QString GetPrivateProfileString(const QString& section, const QString& key, const QString& def,
                                 int bufferSize, const QString& gamePath) {
     QStringList lines;
     try {
         lines = readLines(gamePath);
     } catch (const RuntimeError&) {
-        return cutToBuffer(def, bufferSize);  // a file that cannot be read counts as missing
+        return profileString({}, section, key, def, bufferSize);  // a file that cannot be read counts as missing
     }
-    const SectionRange range = findSection(lines, section);
-    const qsizetype at = range.found() ? findKey(lines, range, key) : -1;
-    if (at < 0) return cutToBuffer(def, bufferSize);
-    const QString& line = lines[at];
-    return cutToBuffer(unquoted(line.mid(line.indexOf('=') + 1).trimmed()), bufferSize);
+    return profileString(lines, section, key, def, bufferSize);
 }
 
 void WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& gamePath) {
     try {
         QStringList lines = fileExists(gamePath) ? readLines(gamePath) : QStringList();
-        setKey(lines, section, key, value);
+        setProfileString(lines, section, key, value);
         writeLines(gamePath, lines);
     } catch (const RuntimeError&) {
         // Not reported, as with the Windows call: the game goes on without the value.

@@ -2,8 +2,15 @@
 // The INI calls the save folder is written with, behaving as the Windows profile functions do on
 // Windows-1250 files with CR LF line ends. Sections and keys match without regard to letter case.
 #include <QString>
+#include <QStringList>
 
 namespace vb {
+
+// The two calls on a file's lines, without the file: the value as GetPrivateProfileString reads it
+// from `lines`, and `lines` with the key set as WritePrivateProfileString sets it.
+QString profileString(const QStringList& lines, const QString& section, const QString& key, const QString& def,
+                      int bufferSize);
+void setProfileString(QStringList& lines, const QString& section, const QString& key, const QString& value);
 
 // The value of `key` in `section`, trimmed of blanks and of one pair of surrounding quotes, cut to
 // bufferSize - 1 Windows-1250 bytes. `def` (cut alike) only when the file, the section or the key

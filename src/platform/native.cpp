@@ -139,7 +139,7 @@ bool TextBox::setProperty(const QString& name, const QString& value) {
 
 void ListControl::AddItem(const QString& item) {
     items_.append(item);
-    syncWidget();
+    appendToWidget(item);
 }
 
 void ListControl::RemoveItem(int index) {
@@ -254,8 +254,20 @@ void ComboBox::syncWidget() {
     const QSignalBlocker block(combo);
     combo->clear();
     combo->addItems(items_);
-    combo->setCurrentIndex(listIndex_);
-    if (combo->lineEdit() && listIndex_ < 0) combo->lineEdit()->setText(typed_);
+    showCurrent(*combo);
+}
+
+void ComboBox::appendToWidget(const QString& item) {
+    auto* combo = qobject_cast<QComboBox*>(widget());
+    if (!combo) return;
+    const QSignalBlocker block(combo);
+    combo->addItem(item);
+    showCurrent(*combo);  // the first entry of an empty combo would otherwise become current
+}
+
+void ComboBox::showCurrent(QComboBox& combo) {
+    combo.setCurrentIndex(listIndex_);
+    if (combo.lineEdit() && listIndex_ < 0) combo.lineEdit()->setText(typed_);
 }
 
 // ---- ListBox
@@ -293,6 +305,13 @@ void ListBox::syncWidget() {
     list->clear();
     list->addItems(items_);
     list->setCurrentRow(listIndex_);
+}
+
+void ListBox::appendToWidget(const QString& item) {
+    auto* list = qobject_cast<QListWidget*>(widget());
+    if (!list) return;
+    const QSignalBlocker block(list);
+    list->addItem(item);
 }
 
 // ---- CheckBox

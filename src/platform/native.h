@@ -5,6 +5,8 @@
 
 #include "platform/control.h"
 
+class QComboBox;
+
 namespace vb {
 
 class TextBox : public Control {
@@ -50,7 +52,10 @@ public:
     bool setProperty(const QString& name, const QString& value) override;
 
 protected:
+    // Brings the whole widget in line with the list.
     virtual void syncWidget() = 0;
+    // Shows one entry added at the end: adding n entries costs n steps, not n widget rebuilds.
+    virtual void appendToWidget(const QString& item) = 0;
     QStringList items_;
     int listIndex_ = -1;
 };
@@ -68,8 +73,10 @@ protected:
     QWidget* createWidget(QWidget* parent) override;
     void onStyleChanged() override;
     void syncWidget() override;
+    void appendToWidget(const QString& item) override;
 
 private:
+    void showCurrent(QComboBox& combo);
     int style_;
     QString typed_;
 };
@@ -85,6 +92,7 @@ protected:
     QWidget* createWidget(QWidget* parent) override;
     void onStyleChanged() override;
     void syncWidget() override;
+    void appendToWidget(const QString& item) override;
 };
 
 class CheckBox : public Control {

@@ -49,12 +49,14 @@ QString fromCp1250(const QByteArray& bytes) {
     return decoder.decode(bytes);
 }
 
+QStringList textLines(const QByteArray& bytes) { return splitLines(fromCp1250(bytes)); }
+
 QStringList readLines(const QString& gamePath) {
     const QString path = resolvePath(gamePath);
     if (!QFileInfo(path).isFile()) throw RuntimeError(errFileNotFound, gamePath);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw RuntimeError(errPathFileAccess, gamePath);
-    return splitLines(fromCp1250(file.readAll()));
+    return textLines(file.readAll());
 }
 
 TextReader::TextReader(const QString& gamePath) : lines_(readLines(gamePath)) {}

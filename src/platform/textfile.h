@@ -10,7 +10,10 @@ namespace vb {
 QByteArray toCp1250(const QString& text);
 QString fromCp1250(const QByteArray& bytes);
 
-// Every line of the file (CR LF, LF or CR ends; a last line without an end counts).
+// The lines of a file's bytes (CR LF, LF or CR ends; a last line without an end counts).
+QStringList textLines(const QByteArray& bytes);
+
+// Every line of the file, as textLines splits them.
 // Error 53 when the file is missing, 75 when it cannot be read.
 QStringList readLines(const QString& gamePath);
 

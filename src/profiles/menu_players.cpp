@@ -4,6 +4,7 @@
 #include "platform/runtime.h"
 #include "profiles/handover.h"
 #include "profiles/record.h"
+#include "profiles/save_check.h"
 #include "profiles/savefolder.h"
 #include "town/form3.h"
 
@@ -57,7 +58,8 @@ void Form2::lblHrat_Click() {
 void Form2::lblPokracovat_Click() {
     const QString name = LoadHry.Text();
     try {
-        const profiles::PostavaSav p = profiles::readCharacterFile(name);
+        // Every file of the folder is checked first: a save the screens cannot restore is refused here.
+        const profiles::PostavaSav p = profiles::nactiZkontrolovanouHru(name);
         if (p.Level == "Vyber") {
             Form3& town = vb::form<Form3>();
             town.Show();
@@ -68,10 +70,7 @@ void Form2::lblPokracovat_Click() {
         }
         Unload();
     } catch (const vb::RuntimeError&) {
-        vb::MsgBox(QString::fromUtf8("Vyskytla se chyba při načítání hry!"), vb::vbOKOnly, "Varhelin");
-        // A fresh menu: the whole load runs again, list and wizard included.
-        Unload();
-        vb::form<Form2>().Show();
+        profiles::loadFailed(*this);
     }
 }
 

@@ -1,16 +1,23 @@
-// Varhelin: starts the runtime in the game's folder and shows the splash screen.
+// Varhelin: starts the runtime in the game's folder, one copy at a time, and shows the splash screen.
 #include <QApplication>
 
 #include "frontend/form7.h"
 #include "frontend/screens.h"
+#include "platform/czech.h"
+#include "platform/display.h"
+#include "platform/gamelock.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
 
 int main(int argc, char** argv) {
     // Qt's FFmpeg media backend is unreliable here; GStreamer plays the game's WAV and MP3 files.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    if (!vb::desktopAvailable()) return 1;
     QApplication app(argc, argv);
+    vb::speakCzech();
     vb::setGameDir(QCoreApplication::applicationDirPath());
+    const auto lock = vb::claimGameFolder(vb::GameDir());
+    if (!lock) return 0;
     registerScreens();
     vb::Runtime& rt = vb::Runtime::instance();
     rt.onEnd = [] { QCoreApplication::quit(); };

@@ -1,6 +1,13 @@
 #!/usr/bin/env bash
-# Configures and builds the game folder build/game, the tests and the script driver.
+# Configures and builds into build/: the given targets (the game: varhelin), or everything (the game
+# folder build/game, the tests and the script driver).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ -e build ] && ! [ -w build ]; then
+  echo "build/ belongs to another user (an earlier run as root?); remove it first: sudo rm -rf build" >&2
+  exit 1
+fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --parallel "$(nproc)"
+targets=()
+[ $# -gt 0 ] && targets=(--target "$@")
+cmake --build build --parallel "$(nproc)" "${targets[@]}"

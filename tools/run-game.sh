@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the game folder and starts the game.
+# Installs what is missing, builds the game and its data, refreshes the player's game folder
+# ($XDG_DATA_HOME/Varhelin, by default ~/.local/share/Varhelin) and starts the game from there, so
+# saves and scores live outside the clone and outlive every rebuild.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup-packages.sh
-bash tools/build.sh
-exec build/game/varhelin
+bash tools/build.sh varhelin
+game="${XDG_DATA_HOME:-$HOME/.local/share}/Varhelin"
+bash tools/refresh-game.sh build/game "$game"
+exec "$game/varhelin"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Varhelin needs on Debian 12 (run as root).
+# Installs the Debian 12 packages that building, running and testing Varhelin need, and only when
+# one is missing: as root directly, otherwise through sudo.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6
   qt6-qpa-plugins libgtest-dev gstreamer1.0-plugins-good fonts-dejavu-core fonts-dejavu-extra
@@ -8,8 +9,21 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null; then
+  as_root=(sudo)
+  echo "Varhelin needs these Debian packages, installing them with sudo: ${missing[*]}"
+else
+  echo "Varhelin needs these Debian packages; ask an administrator to run: apt-get install ${missing[*]}" >&2
+  exit 1
+fi
+# Waits for another package manager (an automatic update) instead of failing on its lock.
+apt=(apt-get -o DPkg::Lock::Timeout=300 -q)
+if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${apt[@]}" update -q ||
+   ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"; then
+  echo "Installing the packages failed; as root, run: apt-get install ${missing[*]}" >&2
+  exit 1
 fi

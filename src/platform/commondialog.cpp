@@ -21,9 +21,10 @@ CommonDialog::CommonDialog(Form& form, Control* container, const QString& name) 
 void CommonDialog::setChooser(std::function<QString()> c) { chooser() = std::move(c); }
 
 void CommonDialog::ShowOpen() {
+    // The filter offers what the set-up's GStreamer plugins decode: no MIDI synthesizer is installed.
     const QString chosen = chooser() ? chooser()()
                                      : QFileDialog::getOpenFileName(form().widget(), "Vyber skladbu", QString(),
-                                                                    "Hudba (*.mp3 *.wav *.ogg *.mid);;Vše (*)");
+                                                                    "Hudba (*.mp3 *.wav *.ogg);;Vše (*)");
     fileName_ = chosen;
     if (chosen.isEmpty() && cancelError_) throw RuntimeError(errCancel);
 }

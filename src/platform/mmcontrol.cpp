@@ -2,7 +2,10 @@
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QMutex>
+#include <QSet>
 #include <QUrl>
+#include <cstring>
 
 #include "platform/paths.h"
 
@@ -13,7 +16,26 @@ std::function<void(const MMControl&, const QString&)>& recorder() {
     static std::function<void(const MMControl&, const QString&)> r;
     return r;
 }
+QtMessageHandler nextHandler = nullptr;
+
+void onceForMediaWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && context.category && std::strncmp(context.category, "qt.multimedia", 13) == 0) {
+        static QMutex mutex;
+        static QSet<QString> logged;
+        const QMutexLocker locker(&mutex);
+        const QString key = QString::fromLatin1(context.category) + ' ' + message;
+        if (logged.contains(key)) return;
+        logged.insert(key);
+    }
+    if (nextHandler) nextHandler(type, context, message);
+}
+
 }  // namespace
+
+void MMControl::warnOnce() {
+    const QtMessageHandler current = qInstallMessageHandler(onceForMediaWarnings);
+    if (current != onceForMediaWarnings) nextHandler = current;
+}
 
 // The real player. A machine without an audio device plays nothing and reports nothing; a player
 // that failed or reached the end counts as stopped, whatever state Qt is left in.
@@ -23,6 +45,7 @@ struct MMControl::Player {
     bool open = false;
     bool failed = false;
     Player() {
+        warnOnce();
         media.setAudioOutput(&output);
         QObject::connect(&media, &QMediaPlayer::errorOccurred, [this] { failed = true; });
     }

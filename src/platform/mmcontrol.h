@@ -35,6 +35,11 @@ public:
     // Recorded playing only: the sound has reached its end.
     void endOfSound();
 
+    // Without a sound server the media backend warns at every sound, and the music loop restarts its
+    // song every second: from here on each distinct warning of the media backend is logged once. The
+    // real player calls it; it goes on top of whatever message handler is installed when called.
+    static void warnOnce();
+
 private:
     struct Player;
     QString fileName_;

@@ -46,5 +46,6 @@ void Form3::tmrLoad_Timer() {
     for (const QString& zbran : core::nabidkaKovare(uroven)) cmbZbrane.AddItem(zbran);
     tmrLoad.setEnabled(false);
     tmrPopis.setEnabled(true);
+    setTakesInput(true);
     Vstupy_do_Levelu();
 }

@@ -1,4 +1,4 @@
-// varhelin-bench-restore: how long the adventure screen's restore takes with a Hlavni.sav of 100
+// varhelin-restore-bench: how long the adventure screen's restore takes with a Hlavni.sav of 100
 // lines and of 20,000 lines. Loading is linear when the ratio of the times stays near the ratio of
 // the lines that are not the map (the map and the bag cost the same in both). Prints the figures;
 // it is no test and asserts nothing.

@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/commondialog.h"
 #include "platform/mmcontrol.h"
 #include "platform/paths.h"
@@ -62,6 +64,73 @@ TEST_F(MediaTest, ARealPlayerWithNothingToPlayReportsStoppedWithoutError) {
     EXPECT_EQ(zvuk.Mode(), vb::mciModeStop);
     EXPECT_TRUE(boxes().empty());
     EXPECT_FALSE(runtime().ended());
+}
+
+// What reaches the log below the player's filter, as "category | message".
+class LoggedWarnings {
+public:
+    LoggedWarnings() {
+        lines().clear();
+        previous_ = qInstallMessageHandler(capture);
+        vb::MMControl::warnOnce();
+    }
+    ~LoggedWarnings() { qInstallMessageHandler(previous_); }
+    static std::vector<QString>& lines() {
+        static std::vector<QString> l;
+        return l;
+    }
+
+private:
+    static void capture(QtMsgType, const QMessageLogContext& context, const QString& message) {
+        lines().push_back(QString(context.category ? context.category : "") + " | " + message);
+    }
+    QtMessageHandler previous_;
+};
+
+TEST(MediaWarnings, EachMediaWarningIsLoggedOnceAndNoOtherIsHeldBack) {
+    LoggedWarnings logged;
+    for (const char* category : {"qt.multimedia.player", "qt.multimedia.player", "qt.multimedia.player",
+                                 "qt.multimedia.audio", "qt.widgets", "qt.widgets"})
+        QMessageLogger(nullptr, 0, nullptr, category).warning("Warning: no sound output (table)");
+    QMessageLogger(nullptr, 0, nullptr, "qt.multimedia.player").warning("Warning: another fault (table)");
+    QMessageLogger(nullptr, 0, nullptr, "qt.multimedia.player").info("Playing (table)");
+    QMessageLogger(nullptr, 0, nullptr, "qt.multimedia.player").info("Playing (table)");
+    EXPECT_EQ(LoggedWarnings::lines(), (std::vector<QString>{
+                                           "qt.multimedia.player | Warning: no sound output (table)",
+                                           "qt.multimedia.audio | Warning: no sound output (table)",
+                                           "qt.widgets | Warning: no sound output (table)",
+                                           "qt.widgets | Warning: no sound output (table)",
+                                           "qt.multimedia.player | Warning: another fault (table)",
+                                           "qt.multimedia.player | Playing (table)",
+                                           "qt.multimedia.player | Playing (table)",
+                                       }));
+}
+
+// The fight sound played again and again on a machine without sound output (a test machine) warns
+// once at most, however often it plays.
+TEST_F(MediaTest, ASoundPlayedAgainAndAgainWarnsOnceAtMost) {
+    LoggedWarnings logged;
+    vb::MMControl::setRecorder(nullptr);
+    vb::MMControl& zvuk = player().Hudba;
+    zvuk.setFileName(vb::GameDir() + "\\Zvuk\\zasah.wav");
+    for (int round = 0; round < 3; ++round) {
+        runtime().dispatch([&] {
+            zvuk.setCommand("Close");
+            zvuk.setCommand("Open");
+            zvuk.setCommand("Play");
+        });
+        QElapsedTimer waited;
+        waited.start();
+        while (zvuk.Mode() != vb::mciModeStop && waited.elapsed() < 5000) QCoreApplication::processEvents();
+        EXPECT_EQ(zvuk.Mode(), vb::mciModeStop);
+    }
+    std::vector<QString> media;
+    for (const QString& line : LoggedWarnings::lines())
+        if (line.startsWith("qt.multimedia")) media.push_back(line);
+    std::vector<QString> distinct = media;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    EXPECT_EQ(media.size(), distinct.size()) << media.front().toStdString();
 }
 
 TEST_F(MediaTest, ACancelledDialogIsAnErrorOnlyWhenAskedFor) {

@@ -1,0 +1,89 @@
+// The game command's refresh of the player's game folder from the build: the game's own files are
+// replaced, the player's saves and scores never are, and a running copy is left alone.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/gamelock.h"
+#include "support/qt_printers.h"
+
+namespace {
+
+void write(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+class RefreshGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(built_.isValid() && player_.isValid());
+        for (const char* file : {"varhelin", "Data/ok.bmp", "Maps/Svet1.map", "Zvuk/mec.wav"})
+            write(built(file), QByteArray("new ") + file);
+        QFile(built("varhelin")).setPermissions(QFile::permissions(built("varhelin")) | QFile::ExeOwner);
+        QDir(built_.path()).mkdir("Save");
+    }
+    QString built(const QString& file) const { return built_.filePath(file); }
+    QString player(const QString& file) const { return player_.filePath(file); }
+    QString playerDir() const { return player_.path(); }
+    // Runs the refresh; returns what it printed.
+    QString refresh() {
+        QProcess script;
+        script.start("bash", {QString(VARHELIN_SOURCE_DIR) + "/tools/refresh-game.sh", built_.path(), player_.path()});
+        EXPECT_TRUE(script.waitForFinished(30000));
+        EXPECT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+        return QString::fromUtf8(script.readAllStandardOutput());
+    }
+
+private:
+    QTemporaryDir built_, player_;
+};
+
+}  // namespace
+
+TEST_F(RefreshGame, FirstRunLaysOutTheWholeGameFolder) {
+    QDir(playerDir()).removeRecursively();
+    refresh();
+    for (const char* file : {"varhelin", "Data/ok.bmp", "Maps/Svet1.map", "Zvuk/mec.wav"})
+        EXPECT_EQ(read(player(file)), QByteArray("new ") + file) << file;
+    EXPECT_TRUE(QFileInfo(player("varhelin")).isExecutable());
+    EXPECT_TRUE(QFileInfo(player("Save")).isDir());
+}
+
+TEST_F(RefreshGame, ReplacesTheGamesFilesAndKeepsSavesAndScores) {
+    write(player("varhelin"), "old game");
+    write(player("Data/ok.bmp"), "old picture");
+    write(player("Data/gone.txt"), "a file the new build no longer has");
+    write(player("Save/Arkon/Postava.sav"), "hero");
+    write(player("Save/Arkon/Hlavni.sav"), "worlds");
+    write(player("Arkon.bod"), "score");
+
+    refresh();
+
+    EXPECT_EQ(read(player("varhelin")), "new varhelin");
+    EXPECT_EQ(read(player("Data/ok.bmp")), "new Data/ok.bmp");
+    EXPECT_FALSE(QFile::exists(player("Data/gone.txt")));
+    EXPECT_EQ(read(player("Save/Arkon/Postava.sav")), "hero");
+    EXPECT_EQ(read(player("Save/Arkon/Hlavni.sav")), "worlds");
+    EXPECT_EQ(read(player("Arkon.bod")), "score");
+    EXPECT_FALSE(QFile::exists(player("Data.new")));
+}
+
+TEST_F(RefreshGame, LeavesTheFolderOfARunningCopyAlone) {
+    write(player("Data/ok.bmp"), "old picture");
+    const auto running = vb::lockGameFolder(playerDir());
+    ASSERT_NE(running, nullptr);
+
+    EXPECT_TRUE(refresh().contains("already running"));
+    EXPECT_EQ(read(player("Data/ok.bmp")), "old picture");
+    EXPECT_FALSE(QFile::exists(player("varhelin")));
+}

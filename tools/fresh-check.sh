@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Runs the README's test command as a new user would: in a fresh minimal Debian 12 root made with
+# debootstrap from this machine's package sources, on a clone of the current commit. It fails when a
+# new user's set-up would fail (a package missing from tools/setup-packages.sh, a step that needs
+# something only a developer's machine has). Needs root (debootstrap, chroot, mount).
+# Everything it makes lives below one temporary folder that is unmounted and removed on every exit.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$(pwd)
+test_command="bash tools/run-tests.sh"
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "fresh-check: needs root (debootstrap, chroot, mount): sudo bash tools/fresh-check.sh" >&2
+  exit 2
+fi
+command -v debootstrap >/dev/null || { echo "fresh-check: needs debootstrap (apt-get install debootstrap)" >&2; exit 2; }
+grep -qF "    $test_command" README.md || { echo "fresh-check: the README no longer names '$test_command'" >&2; exit 2; }
+
+# The machine's own Debian mirror, so the fresh root sees the same packages as this machine.
+sources=/etc/apt/sources.list.d/debian.sources
+mirror=$(sed -n 's/^URIs: *\([^ ]*debian\)\/\?$/\1/p' "$sources" 2>/dev/null | head -n1)
+mirror=${mirror:-http://deb.debian.org/debian}
+
+work=$(mktemp -d /var/tmp/varhelin-fresh.XXXXXX)
+root="$work/root"
+cleanup() {
+  # Deepest mounts first; a busy one is detached lazily so the removal below never follows it.
+  for m in $(findmnt -rno TARGET | grep -F "$root/" | sort -r); do umount "$m" 2>/dev/null || umount -l "$m"; done
+  rm -rf --one-file-system "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+start=$SECONDS
+echo "fresh-check: debootstrap bookworm from $mirror into $root"
+debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
+  { tail -n 20 "$work/debootstrap.log" >&2; exit 1; }
+if [ -f "$sources" ]; then
+  rm -f "$root/etc/apt/sources.list"
+  cp "$sources" "$root/etc/apt/sources.list.d/"
+fi
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+mount -t proc proc "$root/proc"
+mount -t sysfs sysfs "$root/sys"
+mount --bind /dev "$root/dev"
+mount --bind /dev/pts "$root/dev/pts"
+mount -t tmpfs tmpfs "$root/dev/shm"
+echo "fresh-check: base system ready after $((SECONDS - start)) s"
+
+git clone -q --no-hardlinks "$repo" "$root/root/varhelin"
+git -C "$root/root/varhelin" checkout -q "$(git rev-parse HEAD)"
+echo "fresh-check: running '$test_command' in the fresh root on commit $(git rev-parse --short HEAD)"
+status=0
+chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+  LANG=C.UTF-8 /bin/bash -c "cd /root/varhelin && $test_command" || status=$?
+echo "fresh-check: $( [ $status -eq 0 ] && echo passed || echo "FAILED ($status)" ) after $((SECONDS - start)) s"
+exit $status

@@ -36,7 +36,7 @@ void Player::mouseUp(vb::Control& control, int button) {
 void Player::key(vb::Form& form, int keyCode) {
     if (!form.Visible()) throw Stuck(form.Name().toStdString() + " is not shown");
     ++keyPresses;
-    form.playerKeyUp(keyCode, 0);
+    form.playerKeyStroke(keyCode, 0);
 }
 
 void Player::advance(int ms) { session_.advance(ms); }

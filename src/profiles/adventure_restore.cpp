@@ -65,7 +65,8 @@ void Form1::Spusteni_Timer() {
 
         Mana.setMax(200);
         Mana.setMin(0);
-        Mana.setValue(std::clamp(double(float(vb::Val(profiles::readKey(jmeno, "Mana")))), 0.0, 200.0));
+        // Clamped before it is narrowed to the bar's single precision, which a huge value would overflow.
+        Mana.setValue(double(float(std::clamp(vb::Val(profiles::readKey(jmeno, "Mana")), 0.0, 200.0))));
         TaRasa.setCaption(profiles::readKey(jmeno, "Rasa"));
         Spusteni.setEnabled(false);
         tmrPopis.setEnabled(true);

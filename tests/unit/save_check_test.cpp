@@ -101,18 +101,30 @@ TEST_F(ContinueCheck, ASaveWithAValueOutOfItsDomainIsRefused) {
         const char* file;
         QStringList lines;
     };
-    QStringList negative = hero(), otherFolder = hero(), lowerTown = hero("vyber");
-    negative[4] = "-5";
-    otherFolder[0] = "Bob";
+    const auto heroWith = [](int line, const char* value) {
+        QStringList lines = hero();
+        lines[line] = QString::fromUtf8(value);
+        return lines;
+    };
     const Case cases[] = {
-        {"negative hit points", "Postava.sav", negative},
-        {"another player's name", "Postava.sav", otherFolder},
-        {"location vyber", "Postava.sav", lowerTown},
+        {"negative hit points", "Postava.sav", heroWith(4, "-5")},
+        {"text for gold", "Postava.sav", heroWith(6, "hodně")},
+        {"level 32", "Postava.sav", heroWith(17, "32")},
+        {"level beyond whole numbers", "Postava.sav", heroWith(17, "1e308")},
+        {"unknown item", "Postava.sav", heroWith(9, "Podkova")},
+        {"another player's name", "Postava.sav", heroWith(0, "Bob")},
+        {"location vyber", "Postava.sav", hero("vyber")},
+        {"no world", "Postava.sav", hero("Svet13")},
         {"unknown race", "Svety.ini", {"[Varhelin]", "Obtiznost=2", "Vec=nic", "Rasa=Elf", "Krize=10"}},
+        {"unknown difficulty", "Svety.ini", {"[Varhelin]", "Obtiznost=4"}},
+        {"unknown equipped item", "Svety.ini", {"[Varhelin]", "Vec=Podkova"}},
         {"huge critical meter", "Svety.ini", {"[Varhelin]", "Krize=1e308"}},
         {"unknown quest state", "Hlavni.ini", {"[Varhelin]", "Mana=50", "Ukol1=Možná"}},
-        {"no world", "Hlavni.sav", {"Svet1", "Svet99"}},
+        {"unknown quest outcome", "Hlavni.ini", {"[Varhelin]", "Tag2=meč"}},
+        {"text for mana", "Hlavni.ini", {"[Varhelin]", "Mana=plno"}},
+        {"no world listed", "Hlavni.sav", {"Svet1", "Svet99"}},
         {"no number", "Nedokonceno.lvl", {" 480 ", " hodne "}},
+        {"half a position", "Nedokonceno.lvl", {" 480 ", " 480 ", " 960 "}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -33,8 +33,7 @@ void convert(const QString& line) {
     };
     attempt([&] { vb::CInt(vb::Val(line)); });
     attempt([&] { vb::CLng(line); });
-    attempt([&] { vb::CSng(line); });
-    attempt([&] { vb::singleText(float(vb::CDbl(line))); });
+    attempt([&] { vb::singleText(vb::CSng(line)); });
     attempt([&] { vb::numText(vb::Val(line)); });
 }
 

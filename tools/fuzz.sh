@@ -28,7 +28,7 @@ for t in "${targets[@]}"; do
   seeds=("tests/fuzz/corpus/$t" "tests/fuzz/regressions/$t")
   [ -d "build-fuzz/seeds/$t" ] && seeds+=("build-fuzz/seeds/$t")
   QT_QPA_PLATFORM=offscreen "build-fuzz/fuzz_$t" -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=65536 \
-    -timeout=10 -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$t/" \
+    -timeout=10 -print_final_stats=1 -dict=tests/fuzz/varhelin.dict -artifact_prefix="build-fuzz/findings/$t/" \
     "build-fuzz/corpus/$t" "${seeds[@]}" >"build-fuzz/$t.log" 2>&1 &
 done
 status=0

@@ -7,7 +7,7 @@
 #include "platform/runtime.h"
 #include "profiles/handover.h"
 #include "profiles/record.h"
-#include "profiles/save_check.h"
+#include "profiles/checked_save.h"
 #include "profiles/savefolder.h"
 #include "town/form3.h"
 

@@ -6,9 +6,7 @@
 #include "platform/errors.h"
 #include "platform/ini.h"
 #include "platform/numbers.h"
-#include "platform/textfile.h"
 #include "profiles/inikeys.h"
-#include "profiles/savefolder.h"
 
 namespace profiles {
 
@@ -63,16 +61,6 @@ QStringList klice(const QString& soubor) {
     return k;
 }
 
-// The lines of a save file; an empty list when the file is missing, which reads as the defaults.
-QStringList radkySouboru(const QString& jmeno, const QString& nazev) {
-    const QString cesta = saveDir(jmeno) + '\\' + nazev;
-    return vb::fileExists(cesta) ? vb::readLines(cesta) : QStringList();
-}
-
-[[noreturn]] void odmitni(const QString& jmeno, const QString& nazev) {
-    throw vb::RuntimeError(vb::errTypeMismatch, saveDir(jmeno) + '\\' + nazev);
-}
-
 }  // namespace
 
 std::optional<QString> nazevSveta(const QString& text) {
@@ -125,16 +113,6 @@ bool zkontrolujPozice(const QStringList& radky) {
     for (const QString& radek : radky)
         if (!celeCislo(radek.trimmed(), -32768, kNejvetsi16)) return false;
     return true;
-}
-
-PostavaSav nactiZkontrolovanouHru(const QString& jmeno) {
-    const std::optional<PostavaSav> p = zkontrolujPostavu(radkySouboru(jmeno, "Postava.sav"), jmeno);
-    if (!p) odmitni(jmeno, "Postava.sav");
-    for (const char* ini : {"Svety.ini", "Hlavni.ini"})
-        if (!zkontrolujIni(radkySouboru(jmeno, ini), ini)) odmitni(jmeno, ini);
-    if (!zkontrolujSvety(radkySouboru(jmeno, "Hlavni.sav"))) odmitni(jmeno, "Hlavni.sav");
-    if (!zkontrolujPozice(radkySouboru(jmeno, "Nedokonceno.lvl"))) odmitni(jmeno, "Nedokonceno.lvl");
-    return *p;
 }
 
 }  // namespace profiles

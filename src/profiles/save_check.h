@@ -1,9 +1,9 @@
 #pragma once
-// The save folder checked value by value before a hero is continued. The pure checks take a file's
-// lines and give the checked values or nothing; the fuzz targets call them as the game does. Every
-// value the game's own saves write passes; anything else (text where a number belongs, a level
-// outside 1 to 31, an unknown item code, race, difficulty or quest value, a location that is no
-// world and not "Vyber") is refused.
+// The save folder's values checked before a hero is continued: pure checks that take a file's lines
+// and give the checked values or nothing; the fuzz targets call them as the game does, and
+// checked_save.h reads a folder through them. Every value the game's own saves write passes;
+// anything else (text where a number belongs, a level outside 1 to 31, an unknown item code, race,
+// difficulty or quest value, a location that is no world and not "Vyber") is refused.
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -28,9 +28,5 @@ std::optional<QStringList> zkontrolujSvety(const QStringList& radky);
 
 // Nedokonceno.lvl: pairs of 16-bit whole numbers, Left then Top.
 bool zkontrolujPozice(const QStringList& radky);
-
-// Reads and checks the player's whole save folder: the character as zkontrolujPostavu gives it.
-// Error 13 naming the file that holds a value out of its domain; the file errors of the reads.
-PostavaSav nactiZkontrolovanouHru(const QString& jmeno);
 
 }  // namespace profiles

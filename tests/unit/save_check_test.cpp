@@ -5,6 +5,7 @@
 
 #include "adventure/form1.h"
 #include "menu_fixture.h"
+#include "profiles/checked_save.h"
 #include "profiles/save_check.h"
 #include "support/drive.h"
 #include "town/form3.h"

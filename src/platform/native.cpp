@@ -191,7 +191,7 @@ void ListControl::RemoveItem(int index) {
     items_.removeAt(index);
     if (listIndex_ == index) listIndex_ = -1;
     else if (listIndex_ > index) --listIndex_;
-    syncWidget();
+    removeFromWidget(index);
 }
 
 void ListControl::Clear() {
@@ -315,6 +315,14 @@ void ComboBox::appendToWidget(const QString& item) {
     showCurrent(*combo);  // the first entry of an empty combo would otherwise become current
 }
 
+void ComboBox::removeFromWidget(int index) {
+    auto* combo = qobject_cast<QComboBox*>(widget());
+    if (!combo) return;
+    const QSignalBlocker block(combo);
+    combo->removeItem(index);
+    showCurrent(*combo);
+}
+
 void ComboBox::showCurrent(QComboBox& combo) {
     combo.setCurrentIndex(listIndex_);
     if (combo.lineEdit() && listIndex_ < 0) combo.lineEdit()->setText(typed_);
@@ -354,6 +362,14 @@ void ListBox::syncWidget() {
     const QSignalBlocker block(list);
     list->clear();
     list->addItems(items_);
+    list->setCurrentRow(listIndex_);
+}
+
+void ListBox::removeFromWidget(int index) {
+    auto* list = qobject_cast<QListWidget*>(widget());
+    if (!list) return;
+    const QSignalBlocker block(list);
+    delete list->takeItem(index);
     list->setCurrentRow(listIndex_);
 }
 

@@ -56,8 +56,10 @@ public:
 protected:
     // Brings the whole widget in line with the list.
     virtual void syncWidget() = 0;
-    // Shows one entry added at the end: adding n entries costs n steps, not n widget rebuilds.
+    // Show one entry added at the end, or one removed: filling or emptying a list of n entries one
+    // by one costs n steps, not n widget rebuilds.
     virtual void appendToWidget(const QString& item) = 0;
+    virtual void removeFromWidget(int index) = 0;
     QStringList items_;
     int listIndex_ = -1;
 };
@@ -76,6 +78,7 @@ protected:
     void onStyleChanged() override;
     void syncWidget() override;
     void appendToWidget(const QString& item) override;
+    void removeFromWidget(int index) override;
 
 private:
     void showCurrent(QComboBox& combo);
@@ -95,6 +98,7 @@ protected:
     void onStyleChanged() override;
     void syncWidget() override;
     void appendToWidget(const QString& item) override;
+    void removeFromWidget(int index) override;
 };
 
 class CheckBox : public Control {

@@ -300,9 +300,9 @@ TEST_F(RuntimeTest, AScreenThatTakesNoInputIgnoresMouseAndKeys) {
     EXPECT_EQ(journal, (std::vector<QString>{"load designed", "slot 1", "key 37"}));
 }
 
-// Adding to a list shows the entry without rebuilding the widget, and keeps the current entry and
-// the typed text, in the list and on screen.
-TEST_F(RuntimeTest, AddedEntriesKeepTheCurrentEntryAndTheTypedText) {
+// Adding to a list or removing from it shows the change without rebuilding the widget, and keeps
+// the current entry and the typed text, in the list and on screen.
+TEST_F(RuntimeTest, AddedAndRemovedEntriesKeepTheCurrentEntryAndTheTypedText) {
     Probe& p = probe();
     p.Show();
     for (const char* item : {"a", "b", "c"}) p.Pick.AddItem(item), p.Lines.AddItem(item);
@@ -326,6 +326,22 @@ TEST_F(RuntimeTest, AddedEntriesKeepTheCurrentEntryAndTheTypedText) {
     EXPECT_EQ(p.Typed.ListIndex(), -1);
     EXPECT_EQ(p.Typed.Text(), QString::fromUtf8("psáno"));
     EXPECT_EQ(typed->count(), 2);
+    EXPECT_EQ(typed->currentText(), QString::fromUtf8("psáno"));
+
+    // Removed before the current entry, the current entry moves up with its text; the current one
+    // removed, none is current.
+    p.Pick.RemoveItem(0);
+    p.Lines.RemoveItem(2);
+    p.Typed.RemoveItem(1);
+    EXPECT_EQ(p.Pick.Text(), "b");
+    EXPECT_EQ(pick->count(), 4);
+    EXPECT_EQ(pick->currentIndex(), 0);
+    EXPECT_EQ(pick->itemText(0), "b");
+    EXPECT_EQ(p.Lines.ListIndex(), -1);
+    EXPECT_EQ(lines->count(), 4);
+    EXPECT_EQ(lines->currentRow(), -1);
+    EXPECT_EQ(lines->item(2)->text(), "d");
+    EXPECT_EQ(typed->count(), 1);
     EXPECT_EQ(typed->currentText(), QString::fromUtf8("psáno"));
 }
 

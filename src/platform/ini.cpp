@@ -73,7 +73,7 @@ QString profileString(const QStringList& lines, const QString& section, const QS
     return cutToBuffer(unquoted(line.mid(line.indexOf('=') + 1).trimmed()), bufferSize);
 }
 
-void setProfileString(QStringList& lines, const QString& section, const QString& key, const QString& value) {
+void setIniKey(QStringList& lines, const QString& section, const QString& key, const QString& value) {
     const SectionRange range = findSection(lines, section);
     if (!range.found()) {
         if (!lines.isEmpty() && !lines.back().trimmed().isEmpty()) lines << QString();
@@ -89,23 +89,21 @@ void setProfileString(QStringList& lines, const QString& section, const QString&
 
 QString GetPrivateProfileString(const QString& section, const QString& key, const QString& def,
                                 int bufferSize, const QString& gamePath) {
-    QStringList lines;
-    try {
-        lines = readLines(gamePath);
-    } catch (const RuntimeError&) {
-        return profileString({}, section, key, def, bufferSize);  // a file that cannot be read counts as missing
-    }
-    return profileString(lines, section, key, def, bufferSize);
+    // Only a missing file reads as the defaults: one that is there but cannot be read is an error,
+    // or a damaged save would quietly continue as a Paladin without his item.
+    if (!entryExists(gamePath)) return cutToBuffer(def, bufferSize);
+    return profileString(readLines(gamePath), section, key, def, bufferSize);
 }
 
 void WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& gamePath) {
     try {
         QStringList lines = fileExists(gamePath) ? readLines(gamePath) : QStringList();
-        setProfileString(lines, section, key, value);
+        setIniKey(lines, section, key, value);
         writeLines(gamePath, lines);
     } catch (const RuntimeError&) {
-        // Not reported, as with the Windows call: the game goes on without the value.
+        // Not reported, as with the Windows call: the game goes on without the value. A save
+        // writes its keys through vb::FileTransaction, which reports every failure.
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/numbers.h"
 #include "profiles/handover.h"
+#include "profiles/player_save.h"
 #include "profiles/savefolder.h"
 
 namespace {
@@ -28,6 +29,7 @@ void Form1::Spusteni_Timer() {
     // player back to the menu instead of ending the game.
     try {
         const QString jmeno = JmenoHrace.Caption();
+        profiles::recoverSave(jmeno);
         lblDiff.setCaption(vb::numText(vb::Val(profiles::readKey(jmeno, "Obtiznost"))));
         Kriticak.setCaption(vb::numText(vb::Val(profiles::readKey(jmeno, "Krize"))));
         JmenoZbrane.setCaption(profiles::readKey(jmeno, "Vec"));

@@ -9,10 +9,12 @@ namespace profiles {
 
 namespace {
 
-// The lines of a save file; an empty list when the file is missing, which reads as the defaults.
+// The lines of a save file; an empty list when nothing of that name is there, which reads as the
+// defaults. Anything else there that cannot be read (a folder, a FIFO, no permission) is an error,
+// so a damaged file is told at once.
 QStringList radkySouboru(const QString& jmeno, const QString& nazev) {
     const QString cesta = saveDir(jmeno) + '\\' + nazev;
-    return vb::fileExists(cesta) ? vb::readLines(cesta) : QStringList();
+    return vb::entryExists(cesta) ? vb::readLines(cesta) : QStringList();
 }
 
 [[noreturn]] void odmitni(const QString& jmeno, const QString& nazev) {

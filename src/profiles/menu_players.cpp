@@ -5,9 +5,10 @@
 #include "platform/errors.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
-#include "profiles/handover.h"
-#include "profiles/record.h"
 #include "profiles/checked_save.h"
+#include "profiles/handover.h"
+#include "profiles/player_save.h"
+#include "profiles/record.h"
 #include "profiles/savefolder.h"
 #include "town/form3.h"
 
@@ -45,11 +46,14 @@ void Form2::lblVytvor_Click() {
     const QString name = txtJmeno.Text();
     try {
         profiles::makeSaveFolder(name);
-        profiles::writeCharacterFile(name, newCharacter(*this));
-        profiles::writeKey(name, "Obtiznost", lblObtiznost.Caption());
-        profiles::writeKey(name, "Vec", Zbran.Caption());
-        profiles::writeKey(name, "Rasa", TypPostavy.Caption());
-        profiles::writeKey(name, "Krize", "10");
+        // The hero's first files are one save, so a crash never leaves a character without its race.
+        profiles::PlayerSave first(name);
+        first.character(newCharacter(*this));
+        first.key("Obtiznost", lblObtiznost.Caption());
+        first.key("Vec", Zbran.Caption());
+        first.key("Rasa", TypPostavy.Caption());
+        first.key("Krize", "10");
+        first.commit();
         lblHrat.setVisible(true);
         lblPribeh.setVisible(true);
     } catch (const vb::RuntimeError& e) {
@@ -69,6 +73,7 @@ void Form2::lblHrat_Click() {
 void Form2::lblPokracovat_Click() {
     const QString name = LoadHry.Text();
     try {
+        profiles::recoverSave(name);
         // Every file of the folder is checked first: a save the screens cannot restore is refused here.
         const profiles::PostavaSav p = profiles::nactiZkontrolovanouHru(name);
         if (p.Level == "Vyber") {

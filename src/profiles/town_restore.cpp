@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/numbers.h"
 #include "profiles/handover.h"
+#include "profiles/player_save.h"
 #include "profiles/savefolder.h"
 #include "town/form3.h"
 
@@ -13,6 +14,7 @@ void Form3::tmrLoad_Timer() {
     profiles::PostavaSav p;
     int uroven;
     try {
+        profiles::recoverSave(jmeno);
         p = profiles::readCharacterFile(jmeno);
         uroven = vb::CInt(vb::Val(p.Uroven));  // the smith's list needs a level it can compare
     } catch (const vb::RuntimeError&) {

@@ -45,14 +45,14 @@ const QStringList kKlice{"Obtiznost", "Vec", "Rasa", "Krize", "Nedohrano", "Svet
 // The INI reader and writer: every key reads, and a key written reads back as the same value
 // would from a file of that key alone, with every other key reading as it did.
 void ini(const std::uint8_t* data, std::size_t size) {
-    QStringList lines = vb::textLines(bytes(data, size));
+    QStringList lines = vb::decodeLines(bytes(data, size));
     profiles::zkontrolujIni(lines, "Svety.ini");
     profiles::zkontrolujIni(lines, "Hlavni.ini");
     const QString key = kKlice[int(size % kKlice.size())];
     const QString value = lines.isEmpty() ? QString() : lines.takeLast();
     QStringList before;
     for (const QString& k : kKlice) before << vb::profileString(lines, profiles::SekceIni, k, "-", 4096);
-    vb::setProfileString(lines, profiles::SekceIni, key, value);
+    vb::setIniKey(lines, profiles::SekceIni, key, value);
     const QStringList alone{'[' + profiles::SekceIni + ']', key + '=' + value};
     for (int i = 0; i < kKlice.size(); ++i) {
         const QString now = vb::profileString(lines, profiles::SekceIni, kKlice[i], "-", 4096);
@@ -61,14 +61,13 @@ void ini(const std::uint8_t* data, std::size_t size) {
         else
             require(now == before[i], "writing one key leaves the others");
     }
-    QByteArray written;
-    for (const QString& line : lines) written += vb::toCp1250(line) + "\r\n";
-    require(vb::textLines(written).size() == lines.size(), "the written file has the lines written");
+    require(vb::decodeLines(vb::encodeLines(lines)).size() == lines.size(),
+            "the written file has the lines written");
 }
 
 // Postava.sav: a character that passes is one the screens can use and passes again once written.
 void postava(const std::uint8_t* data, std::size_t size) {
-    const QStringList lines = vb::textLines(bytes(data, size));
+    const QStringList lines = vb::decodeLines(bytes(data, size));
     for (const QString& line : lines.mid(0, 21)) convert(line);
     const std::optional<profiles::PostavaSav> p = profiles::zkontrolujPostavu(lines, "Hrdina");
     if (!p) return;
@@ -85,14 +84,14 @@ void postava(const std::uint8_t* data, std::size_t size) {
 
 // Hlavni.sav: the world list, each name as the game spells it.
 void hlavniSav(const std::uint8_t* data, std::size_t size) {
-    const std::optional<QStringList> svety = profiles::zkontrolujSvety(vb::textLines(bytes(data, size)));
+    const std::optional<QStringList> svety = profiles::zkontrolujSvety(vb::decodeLines(bytes(data, size)));
     if (!svety) return;
     for (const QString& svet : *svety) require(profiles::nazevSveta(svet) == svet, "a listed world is a world");
 }
 
 // Nedokonceno.lvl: positions the restore compares as numbers.
 void nedokonceno(const std::uint8_t* data, std::size_t size) {
-    const QStringList lines = vb::textLines(bytes(data, size));
+    const QStringList lines = vb::decodeLines(bytes(data, size));
     for (const QString& line : lines) convert(line);
     if (!profiles::zkontrolujPozice(lines)) return;
     require(lines.size() % 2 == 0, "positions come in pairs");
@@ -107,7 +106,7 @@ void svet(const std::uint8_t* data, std::size_t size) {
     const adventure::PoctyObrazku pocty{{34, 34, 33}, 63};
     adventure::Svet s;
     try {
-        s = adventure::nactiSvet(vb::textLines(mapa), vb::textLines(objekty), pocty, "Svet.map", "Svet.obk");
+        s = adventure::nactiSvet(vb::decodeLines(mapa), vb::decodeLines(objekty), pocty, "Svet.map", "Svet.obk");
     } catch (const vb::RuntimeError&) {
         return;
     }

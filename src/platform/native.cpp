@@ -9,6 +9,8 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 #include "platform/errors.h"
 #include "platform/form.h"
@@ -80,6 +82,46 @@ protected:
 
 private:
     Control& control_;
+};
+
+// The game's combo box: its drop-down list is as wide as its longest entry however narrow the
+// field is, and a pick-only field draws the text that its control chooses to show.
+class ComboWidget : public Wired<QComboBox> {
+public:
+    ComboWidget(ComboBox& control, QWidget* parent) : Wired<QComboBox>(control, parent), control_(control) {}
+    // The width in pixels of the field that shows the chosen text.
+    int fieldWidth() const {
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        return style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this).width();
+    }
+    // Qt's own styles differ: some widen the list to its entries, some cut them at the field's width.
+    void showPopup() override {
+        QAbstractItemView* list = view();
+        const QFontMetrics metrics(list->font());
+        int widest = 0;
+        for (int i = 0; i < count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+        // An entry's margins on either side, the list's frame and, when it scrolls, its scroll bar.
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        widest += 2 * margin + 2 * list->frameWidth();
+        if (count() > maxVisibleItems()) widest += list->verticalScrollBar()->sizeHint().width();
+        list->setMinimumWidth(widest);
+        QComboBox::showPopup();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+        opt.currentText = control_.shownText();
+        painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
+    }
+
+private:
+    ComboBox& control_;
 };
 
 QString colourStyle(const Control& c) {
@@ -243,7 +285,7 @@ ComboBox::ComboBox(Form& form, Control* container, const QString& name, int styl
 }
 
 QWidget* ComboBox::createWidget(QWidget* parent) {
-    auto* combo = new Wired<QComboBox>(*this, parent);
+    auto* combo = new ComboWidget(*this, parent);
     combo->setEditable(style_ != 2);
     QObject::connect(combo, &QComboBox::activated, [this](int index) {
         Runtime::instance().dispatch([this, index] {
@@ -261,6 +303,7 @@ QWidget* ComboBox::createWidget(QWidget* parent) {
             Runtime::instance().dispatch([this, t] {
                 typed_ = t;
                 listIndex_ = -1;
+                followText();
                 if (Change) Change();
             });
         });
@@ -298,7 +341,30 @@ void ComboBox::playerType(const QString& text) {
     releaseTypedKeys(*this, text);
 }
 
+void ComboBox::setElideMiddle(bool on) {
+    elideMiddle_ = on;
+    followText();
+    repaint();
+}
+
+void ComboBox::followText() {
+    if (elideMiddle_) setToolTipText(Text());
+}
+
+int ComboBox::textWidth() const {
+    // The style draws the text one pixel in from either side of its field.
+    const auto* combo = dynamic_cast<const ComboWidget*>(widget());
+    return (combo ? combo->fieldWidth() : px(Width())) - 2;
+}
+
+QString ComboBox::shownText() const {
+    const QString text = Text();
+    if (!elideMiddle_ || style_ != 2 || !widget()) return text;
+    return widget()->fontMetrics().elidedText(text, Qt::ElideMiddle, textWidth());
+}
+
 void ComboBox::syncWidget() {
+    followText();
     auto* combo = qobject_cast<QComboBox*>(widget());
     if (!combo) return;
     const QSignalBlocker block(combo);
@@ -316,6 +382,7 @@ void ComboBox::appendToWidget(const QString& item) {
 }
 
 void ComboBox::removeFromWidget(int index) {
+    followText();  // the current entry may have gone
     auto* combo = qobject_cast<QComboBox*>(widget());
     if (!combo) return;
     const QSignalBlocker block(combo);

@@ -72,6 +72,13 @@ public:
     void setText(const QString& text);
     int Style() const { return style_; }
     void playerType(const QString& text);
+    // A text wider than the field shows its start and its end with the middle left out, and the
+    // whole text is the tool tip (names longer than the field). Off: the text is cut at the right.
+    bool elideMiddle() const { return elideMiddle_; }
+    void setElideMiddle(bool on);
+    // The text that the field draws now, and the width in pixels it draws it in.
+    QString shownText() const;
+    int textWidth() const;
 
 protected:
     QWidget* createWidget(QWidget* parent) override;
@@ -82,8 +89,10 @@ protected:
 
 private:
     void showCurrent(QComboBox& combo);
+    void followText();
     int style_;
     QString typed_;
+    bool elideMiddle_ = false;
 };
 
 class ListBox : public ListControl {

@@ -1,6 +1,7 @@
 // The forms runtime's contracts: lifecycle, dispatcher, End, uncaught errors, timers, controls.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 #include <QTest>
@@ -250,8 +251,20 @@ TEST_F(RuntimeTest, WindowEventsReachTheScreenAndSurviveItsUnload) {
     again.Note.Click = [&again] { again.Unload(); };
     QTest::mouseClick(again.Note.widget(), Qt::LeftButton);
     EXPECT_FALSE(runtime().isLoaded("Probe"));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // Qt deletes the old widgets now
+    advance(0);  // the headless session deletes the old widgets between two steps
     EXPECT_FALSE(runtime().ended());
+}
+
+// A headless run has no event loop to delete the widgets of a closed screen: the next step does,
+// so they do not pile up in Qt's posted-event queue over a long game.
+TEST_F(RuntimeTest, AHeadlessStepDeletesTheWidgetsOfUnloadedScreens) {
+    const qsizetype before = QApplication::allWidgets().size();
+    Probe& p = probe();
+    p.Show();
+    ASSERT_GT(QApplication::allWidgets().size(), before);
+    runtime().dispatch([&p] { p.Unload(); });
+    advance(0);
+    EXPECT_EQ(QApplication::allWidgets().size(), before);
 }
 
 // The release of a key pressed in another window (a message box that closed on the press) is not

@@ -225,7 +225,7 @@ bool TextBox::setProperty(const QString& name, const QString& value) {
 
 void ListControl::AddItem(const QString& item) {
     items_.append(item);
-    syncWidget();
+    appendToWidget(item);
 }
 
 void ListControl::RemoveItem(int index) {
@@ -233,7 +233,7 @@ void ListControl::RemoveItem(int index) {
     items_.removeAt(index);
     if (listIndex_ == index) listIndex_ = -1;
     else if (listIndex_ > index) --listIndex_;
-    syncWidget();
+    removeFromWidget(index);
 }
 
 void ListControl::Clear() {
@@ -370,8 +370,29 @@ void ComboBox::syncWidget() {
     const QSignalBlocker block(combo);
     combo->clear();
     combo->addItems(items_);
-    combo->setCurrentIndex(listIndex_);
-    if (combo->lineEdit() && listIndex_ < 0) combo->lineEdit()->setText(typed_);
+    showCurrent(*combo);
+}
+
+void ComboBox::appendToWidget(const QString& item) {
+    auto* combo = qobject_cast<QComboBox*>(widget());
+    if (!combo) return;
+    const QSignalBlocker block(combo);
+    combo->addItem(item);
+    showCurrent(*combo);  // the first entry of an empty combo would otherwise become current
+}
+
+void ComboBox::removeFromWidget(int index) {
+    followText();  // the current entry may have gone
+    auto* combo = qobject_cast<QComboBox*>(widget());
+    if (!combo) return;
+    const QSignalBlocker block(combo);
+    combo->removeItem(index);
+    showCurrent(*combo);
+}
+
+void ComboBox::showCurrent(QComboBox& combo) {
+    combo.setCurrentIndex(listIndex_);
+    if (combo.lineEdit() && listIndex_ < 0) combo.lineEdit()->setText(typed_);
 }
 
 // ---- ListBox
@@ -409,6 +430,21 @@ void ListBox::syncWidget() {
     list->clear();
     list->addItems(items_);
     list->setCurrentRow(listIndex_);
+}
+
+void ListBox::removeFromWidget(int index) {
+    auto* list = qobject_cast<QListWidget*>(widget());
+    if (!list) return;
+    const QSignalBlocker block(list);
+    delete list->takeItem(index);
+    list->setCurrentRow(listIndex_);
+}
+
+void ListBox::appendToWidget(const QString& item) {
+    auto* list = qobject_cast<QListWidget*>(widget());
+    if (!list) return;
+    const QSignalBlocker block(list);
+    list->addItem(item);
 }
 
 // ---- CheckBox

@@ -5,6 +5,8 @@
 
 #include "platform/control.h"
 
+class QComboBox;
+
 namespace vb {
 
 class TextBox : public Control {
@@ -52,7 +54,12 @@ public:
     bool setProperty(const QString& name, const QString& value) override;
 
 protected:
+    // Brings the whole widget in line with the list.
     virtual void syncWidget() = 0;
+    // Show one entry added at the end, or one removed: filling or emptying a list of n entries one
+    // by one costs n steps, not n widget rebuilds.
+    virtual void appendToWidget(const QString& item) = 0;
+    virtual void removeFromWidget(int index) = 0;
     QStringList items_;
     int listIndex_ = -1;
 };
@@ -77,8 +84,11 @@ protected:
     QWidget* createWidget(QWidget* parent) override;
     void onStyleChanged() override;
     void syncWidget() override;
+    void appendToWidget(const QString& item) override;
+    void removeFromWidget(int index) override;
 
 private:
+    void showCurrent(QComboBox& combo);
     void followText();
     int style_;
     QString typed_;
@@ -96,6 +106,8 @@ protected:
     QWidget* createWidget(QWidget* parent) override;
     void onStyleChanged() override;
     void syncWidget() override;
+    void appendToWidget(const QString& item) override;
+    void removeFromWidget(int index) override;
 };
 
 class CheckBox : public Control {

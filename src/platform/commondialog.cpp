@@ -2,8 +2,10 @@
 
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
+#include <QTreeView>
 
 #include "platform/errors.h"
 #include "platform/form.h"
@@ -43,6 +45,14 @@ QString chooseSong(QWidget* screen) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setProxyModel(new FileColumnsInCzech(&dialog));
+    // Czech sizes, types and dates are wider than Qt's default columns: each of them gets the width
+    // of its widest entry, and the names take what is left.
+    if (auto* list = dialog.findChild<QTreeView*>()) {
+        QHeaderView* columns = list->header();
+        columns->setStretchLastSection(false);
+        columns->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int c = 1; c < columns->count(); ++c) columns->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    }
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QHeaderView>
 #include <QTreeView>
 
 #include "frontend/form2.h"
@@ -162,6 +163,39 @@ TEST_F(Dialogs, TheSongsFileDialogSpeaksCzechAndBelongsToTheOptions) {
                                       QString::fromUtf8("song.mp3 | 4,88 KiB | zvuk MP3 | 05.03.26 14:07")}));
     // Cancelled: the game's own message says no song was chosen.
     EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8("Varhelin | Nebyla vybrána žádná skladba.")});
+}
+
+
+// Sizes like "23,4 KiB", types like "zvuk WAV" and the dates are wider than their column titles:
+// each column of the list is as wide as its widest entry, so none of them is cut to "zv...AV".
+TEST_F(Dialogs, TheSongsFileDialogShowsEveryColumnWhole) {
+    QTemporaryDir songs;
+    ASSERT_TRUE(QDir(songs.path()).mkdir("Hudba"));
+    for (const char* name : {"magie.wav", "zasah.mp3"}) {
+        QFile song(songs.filePath(name));
+        ASSERT_TRUE(song.open(QIODevice::WriteOnly));
+        song.write(QByteArray(23960, 'x'));
+    }
+    runtime().dispatch([] { vb::form<Form6>().Show(); });
+    vb::CommonDialog::setChooser(nullptr);
+    QStringList cut;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        listedRows(*dialog, songs.path());
+        auto* list = dialog->findChild<QTreeView*>();
+        const QAbstractItemView& entries = *list;  // the width its entries need is public here
+        QCoreApplication::processEvents();
+        for (int c = 1; c < list->model()->columnCount(list->rootIndex()); ++c)
+            if (list->header()->sectionSize(c) < entries.sizeHintForColumn(c))
+                cut << QString("%1: %2 < %3").arg(c).arg(list->header()->sectionSize(c)).arg(entries.sizeHintForColumn(c));
+        dialog->reject();
+    });
+    QTimer::singleShot(5000, [] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) dialog->reject();
+    });
+    click(vb::form<Form6>().lblNahraj);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join("; ").toStdString();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "frontend/form7.h"
 #include "frontend/screens.h"
+#include "platform/czech.h"
 #include "platform/display.h"
 #include "platform/gamelock.h"
 #include "platform/paths.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
     if (!vb::desktopAvailable()) return 1;
     QApplication app(argc, argv);
+    vb::speakCzech();
     vb::setGameDir(QCoreApplication::applicationDirPath());
     const auto lock = vb::claimGameFolder(vb::GameDir());
     if (!lock) return 0;

@@ -5,6 +5,7 @@
 
 #include "adventure/form1.h"
 #include "adventure/roll.h"
+#include "core/whole16.h"
 #include "platform/numbers.h"
 #include "profiles/savefolder.h"
 
@@ -40,8 +41,8 @@ const Promluva kBard{
     "Uděláš to pro mně?",
     "Zdravím Tě! Už se moc těším domů... Dáš mi mou flétnu?"};
 const Promluva kDahak{
-    "Vítej cizinče, už na tebe čekám. Teď dobře poslouchej co ti řeknu. Teď, když je meč nenávratně "
-    "stracen, bude velice obtížné tvé poslání splnit. Dám ti však radu, jak se Darionovi postavit a "
+    "Vítej cizinče, už na tebe čekám. Dobře poslouchej, co ti řeknu. Teď, když je meč nenávratně "
+    "ztracen, bude velice obtížné tvé poslání splnit. Dám ti však radu, jak se Darionovi postavit a "
     "zůstat ochráněn před jeho smrtelnými kouzly. Dones mi Runu Světla a naučím tě to, co jiní neumí.",
     "Našels tu Runu? Rychle, není moc času!"};
 const Promluva kManik{
@@ -130,12 +131,7 @@ void Form1::odeberObjekt(int index, int puda) {
     objekt.setLeft(-1000);
 }
 
-// Gold and experience are counted in 32 bits; gold stops at 32767, the most the town's counters
-// and the smith can hold, so a rich hero keeps his gold instead of ending the game.
-void Form1::pridejZlato(int kolik) {
-    const qint64 zlato = qint64(vb::Val(lblPenize.Caption())) + kolik;
-    lblPenize.setCaption(QString::number(qMin<qint64>(zlato, 32767)));
-}
+void Form1::pridejZlato(int kolik) { lblPenize.setCaption(core::zlatoPo(lblPenize.Caption(), kolik)); }
 
 void Form1::pridejZkusenosti(int kolik) {
     lblSkusenosti.setCaption(QString::number(qint64(vb::Val(lblSkusenosti.Caption())) + kolik));

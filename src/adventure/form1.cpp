@@ -23,6 +23,8 @@ void skryty(vb::Label& label, int left, int top, const char* caption) {
 }  // namespace
 
 Form1::Form1() : vb::Form("Form1") {
+    // Until Spusteni has restored the hero, the screen shows placeholders no click may act on.
+    setTakesInput(false);
     navrhMapy();
     navrhPostavy();
     navrhBatohu();
@@ -55,7 +57,7 @@ void Form1::navrhMapy() {
         pole.Move(pole.Index() % 16 * 480, pole.Index() / 16 * 480, 255, 255);
         pole.setVisible(false);
     });
-    skryty(lblPocetObjektu, 9120, 4200, "0");
+    skryty(lblPocetObjektu, 8160, 4200, "0");
     lblCekej.Move(1080, 3120, 6000, 600);
     lblCekej.setCaption(QString::fromUtf8("Otevírám bránu světa..."));
     lblCekej.setFont("DejaVu Serif", 16, true);
@@ -71,6 +73,7 @@ void Form1::navrhPostavy() {
     JmenoHrace.Move(120, 120, 3360, 300);
     JmenoHrace.setCaption(QString::fromUtf8("Jméno hráče"));
     JmenoHrace.setFont("DejaVu Serif", 11, true);
+    JmenoHrace.setOverflow(vb::Label::Overflow::ShrinkFont);  // a name of 30 characters shows whole
     JmenoHrace.setForeColor(kZlata);
     popisek(TaRasa, 120, 420, 1320, "Paladin");
     popisek(Level, 1440, 420, 2040, "Jméno Levelu");
@@ -108,8 +111,8 @@ void Form1::navrhBatohu() {
         slot.setTag("nic");
         slot.setBorderStyle(vb::vbFixedSingle);
     });
-    skryty(lblPridano, 9120, 4440, "ano");
-    skryty(lblStav, 9120, 3960, "normal");
+    skryty(lblPridano, 8160, 4440, "ano");
+    skryty(lblStav, 8160, 3960, "normal");
     Kurzor.Move(9000, 5520, 495, 495);
     Kurzor.setPicture(vb::standardCursor());
     Kurzor.setVisible(false);

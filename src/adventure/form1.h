@@ -103,7 +103,7 @@ public:
     vb::Label lblInfo{*this, &Arena, "lblInfo"};
     vb::Label lblZraneni{*this, &Arena, "lblZraneni"};
     vb::Label lblZraneniH{*this, &Arena, "lblZraneniH"};
-    vb::Line Line1{*this, &Arena, "Line1", 3840, 4720, 3840, 5880};
+    vb::Line Line1{*this, &Arena, "Line1", 3840, 4720, 3840, 5580};
     vb::PictureBox cmdZautocitMecem{*this, &Arena, "cmdZautocitMecem"};
     vb::PictureBox cmdZautocitMagii{*this, &Arena, "cmdZautocitMagii"};
     vb::PictureBox lblFatalita{*this, &Arena, "lblFatalita"};

@@ -36,7 +36,10 @@ void Form1::navrhBoje() {
     text(lblHracVBoji, 600, 4720, 3000, 300, "Jméno hráče");
     text(ZivotyHrace, 600, 5040, 1200, 255, "10");
     text(JmenoNestvury, 4080, 4720, 3000, 300, "Nestvura");
-    for (vb::Label* jmeno : {&lblHracVBoji, &JmenoNestvury}) jmeno->setFont("DejaVu Sans", 10, true);
+    for (vb::Label* jmeno : {&lblHracVBoji, &JmenoNestvury}) {
+        jmeno->setFont("DejaVu Sans", 10, true);
+        jmeno->setOverflow(vb::Label::Overflow::ShrinkFont);  // a name of 30 characters shows whole
+    }
     text(Label1, 4080, 5040, 900, 255, "Úroveň:");
     text(UrovenNestvury, 4980, 5040, 600, 255, "1");
     text(ZivotyStvury, 4080, 5340, 1200, 255, "10");
@@ -69,7 +72,8 @@ void Form1::navrhPanelu() {
     lblVlastnost.forEach([&](vb::Label& label) {
         const int i = label.Index();
         const int top = i < 4 ? 480 + 540 * i : 2700;
-        text(label, i == 5 ? 2640 : 360, top, 2040, 375, vlastnosti[i]);
+        // The points counter stands beside its caption, inside the panel.
+        text(label, i == 5 ? 2640 : 360, top, i == 5 ? 1200 : 2040, 375, vlastnosti[i]);
     });
     tlacitko(cmdPlus1, 2640, 480, 375);
     tlacitko(cmdPlus2, 2640, 1020, 375);
@@ -85,8 +89,8 @@ void Form1::navrhDialogu() {
          "Děkuji Ti, že jsi riskoval život a přišel jsi až sem. Potřebuji aby mi někdo donesl mou flétnu. "
          "Uděláš to pro mně?");
     text(Kecy2, 240, 360, 3735, 2415,
-         "Vítej cizinče, už na tebe čekám. Teď dobře poslouchej co ti řeknu. Teď, když je meč nenávratně "
-         "stracen, bude velice obtížné tvé poslání splnit. Dám ti však radu, jak se Darionovi postavit a "
+         "Vítej cizinče, už na tebe čekám. Dobře poslouchej, co ti řeknu. Teď, když je meč nenávratně "
+         "ztracen, bude velice obtížné tvé poslání splnit. Dám ti však radu, jak se Darionovi postavit a "
          "zůstat ochráněn před jeho smrtelnými kouzly. Dones mi Runu Světla a naučím tě to, co jiní neumí.");
     text(Kecy3, 240, 360, 3735, 2415,
          "Prosím, prosím pomoz mi. Vyhodili mě z domu a teď mi ho okupují. Když mi pomůžeš se dostat "

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "adventure/form1.h"
-#include "adventure/whole16.h"
+#include "core/whole16.h"
 #include "core/catalogue.h"
 #include "platform/numbers.h"
 
@@ -131,7 +131,7 @@ void Form1::nasadZbran() {
     std::array<int, 4> nove{};
     for (int i = 0; i < 4; ++i) {
         const long long hodnota = vb::CLng(vb::Val(vlastnosti[i]->Caption())) + pridat[i] - ubrat[i];
-        if (!adventure::vejdeSe16(hodnota)) {
+        if (!core::vejdeSe16(hodnota)) {
             lblHlavniInfo.setCaption(QString::fromUtf8("Tuto věc si nemůžeš nasadit."));
             return;
         }

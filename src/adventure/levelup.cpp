@@ -1,6 +1,6 @@
 // Level-up: the once-a-second check of the experience and the points panel DalsiLevel.
 #include "adventure/form1.h"
-#include "adventure/whole16.h"
+#include "core/whole16.h"
 #include "core/levels.h"
 #include "platform/numbers.h"
 
@@ -10,7 +10,7 @@ void Form1::PostupLevel_Timer() {
     // Compared in single precision, as the experience is kept.
     if (float(vb::Val(lblSkusenosti.Caption())) <= float(vb::Val(lblPotreba.Caption()))) return;
     lblHlavniInfo.setCaption(QString::fromUtf8("Postoupil jsi o další level!"));
-    lblMaxZivoty.setCaption(adventure::soucet16(lblMaxZivoty.Caption(), int(vb::Val(lblDiff.Caption()))));
+    lblMaxZivoty.setCaption(core::soucet16(lblMaxZivoty.Caption(), int(vb::Val(lblDiff.Caption()))));
     if (const core::PostupUrovne* radek = core::TabulkaUrovni(lblUroven.Caption())) {
         lblUroven.setCaption(radek->na);
         lblPotreba.setCaption(radek->potreba);
@@ -22,7 +22,7 @@ void Form1::PostupLevel_Timer() {
 
 // One point spent; the panel gives three per opening and closes on the last.
 void Form1::pridejBod(vb::Label& vlastnost, int kolik) {
-    vlastnost.setCaption(adventure::soucet16(vlastnost.Caption(), kolik));
+    vlastnost.setCaption(core::soucet16(vlastnost.Caption(), kolik));
     vb::Label& zbyva = lblVlastnost(5);
     zbyva.setCaption(vb::numText(vb::Val(zbyva.Caption()) - 1));
     if (vb::Val(zbyva.Caption()) < 1) {

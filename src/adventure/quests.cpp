@@ -1,7 +1,7 @@
 // The quest dialogues of the bard, the mage Dahak and the dwarf Maník: accept, hand in, refuse and
 // close.
 #include "adventure/form1.h"
-#include "adventure/whole16.h"
+#include "core/whole16.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -67,12 +67,12 @@ void Form1::BardAno_Click() {
     odejdeZMapy(28, 7200, 1440);
     Ukol1.setCaption(kHotovo);
     ukazOdpoved(Kecy1,
-                "Děkuji Ti mnohokrát! Tady máš 300 zlatých. Bohužel Ti musím říct, že svatý meč, který hledáš, "
+                "Děkuji Ti mnohokrát! Tady máš 300 zlatých. Bohužel Ti musím říct, že Svatý meč, který hledáš, "
                 "byl zničen. Viděl jsem, jak ho Darion zakopal hluboko uvnitř Khazaru. Sbohem a ať Tě provází "
                 "štěstí.",
                 BardAno, BardNe, BardOdpoved);
     Ukol1Tag.setCaption("fletna");
-    lblPenize.setCaption(adventure::soucet16(lblPenize.Caption(), 300));
+    pridejZlato(300);
 }
 
 void Form1::BardNe_Click() {

@@ -2,6 +2,7 @@
 // sacrifice of gold for a hit point.
 #include "adventure/form1.h"
 #include "adventure/roll.h"
+#include "core/whole16.h"
 #include "frontend/form2.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
@@ -52,7 +53,7 @@ void Form1::zautoc(bool magii) {
     } else {
         d = cislo(magii ? UtokMagie : UtokMecem) - cislo(ObranaStvury) + cislo(BonusDam);
         BonusDam.setCaption("0");
-        if (d >= 1 && cislo(Kriticak) > 70) {
+        if (d >= 1 && vb::Val(Kriticak.Caption()) > 70) {
             vb::Randomize();
             kriticky = adventure::hod(100) + 1 > 60;
         }
@@ -77,7 +78,8 @@ void Form1::zautoc(bool magii) {
     }
 
     if (d > 0) Mana.setValue(Mana.Value() < Mana.Max() - d ? Mana.Value() + d : Mana.Max());
-    Kriticak.setCaption(QString::number(cislo(Kriticak) + adventure::hod(8)));
+    // The meter keeps growing while no critical hit comes; it stops at the top of its 16 bits.
+    Kriticak.setCaption(core::soucet16(Kriticak.Caption(), adventure::hod(8)));
 
     if (cislo(ZivotyStvury) < 1) {
         Nalez_Predmetu();

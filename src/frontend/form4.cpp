@@ -10,8 +10,8 @@ const char* const kHowToPlay =
     "jednoho druhu útoku, buď zbraně, nebo magie, a body dávat hlavně do něj. Po mapě světa VH chodíte "
     "šipkami na klávesnici a sbíráte lektvary a zlato, které se vždycky hodí. Když narazíte na "
     "nepřítele, otevře se obrazovka boje, kde se s ním střídáte v tazích, dokud jeden z vás nepadne. "
-    "V každém světě musíte najít klíč, jinak jím branou neodejdete. A pozor: do každého světa se "
-    "dostanete jen dvakrát, tak toho využijte.";
+    "V každém světě musíte najít klíč, jinak branou neodejdete. A pozor: do každého světa se "
+    "dostanete jen dvakrát, tak s tím počítejte.";
 const char* const kGoal =
     "Hlavním questem je zabít Dariona, který se vymanil ze své křišťálové koule. Vedle něj na Vás "
     "čeká i několik vedlejších questů. Až se po jeho smrti vrátíte do Seladonu, hra spočítá Vaše "

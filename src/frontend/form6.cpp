@@ -36,6 +36,8 @@ Form6::Form6()
     }
     Label8.setAlignment(vb::vbCenter);
     Skladba.setAlignment(vb::vbCenter);
+    // A long path keeps its start and its file name on the one line; the tool tip holds it whole.
+    Skladba.setOverflow(vb::Label::Overflow::ElideMiddle);
     lblNahraj.Move(3480, 1080, 1350, 375);
     lblSmaz.Move(3480, 2040, 1350, 375);
     lblZpet.Move(1800, 3120, 1350, 375);

@@ -16,7 +16,6 @@ Form7::Form7()
       Label2(*this, &Menu, "Label2"),
       Label3(*this, &Menu, "Label3"),
       Label4(*this, &Menu, "Label4") {
-    setMousePointer(vb::vbDefault);
     setKeyPreview(true);
     Menu.Move(120, 240, 7335, 6495);
     Picture1.Move(2640, 3000, 2055, 1815);

@@ -7,7 +7,7 @@
 namespace {
 const char* const kStory =
     "Svět Khazaru byl před mnoha generacemi ovládán Chaosem. Po staletí v něm vládli ti nejsilnější "
-    "a nejkrutější a obyčejní lidé se krčili za hradbami svých měst. Posledním a nejmocnějším z pánů "
+    "a nejkrutější, zatímco obyčejní lidé se krčili za hradbami svých měst. Posledním a nejmocnějším z pánů "
     "Chaosu byl černokněžník Darion, jehož Temný hrad se tyčil nad celou zemí a jehož stín padal na "
     "každou vesnici.\n\n"
     "Tehdy se objevil Tvůj otec, prostý voják ze Seladonu. V zapomenutých sklepeních staré svatyně "

@@ -12,7 +12,7 @@ const char* const kEpilogue =
     "Podařilo se Ti zabít Dariona, a tak jsi se mohl vrátit do Seladonu. Král Tě stejně jako kdysi "
     "Tvého otce pasoval na rytíře a celé město slavilo tři dny a tři noci. V klidu, který pak nastal, "
     "jsi však zpohodlněl a přestal bdít. Mezitím se v Khazaru začaly dít podivné věci: o vládu nad "
-    "ním se teď přou vyšší, božské moci, a osud této země už neleží v Tvých rukou.";
+    "ním se teď přou vyšší, božské moci a osud této země už neleží v Tvých rukou.";
 }  // namespace
 
 Form9::Form9()

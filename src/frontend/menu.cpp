@@ -20,6 +20,8 @@ void Form2::Form_KeyUp(int KeyCode, int) {
 void Form2::lblNova_Click() {
     Menu.setVisible(false);
     Postava.setVisible(true);
+    // The name is typed at once, over the hint.
+    txtJmeno.SetFocus();
 }
 
 void Form2::lblGalerie_Click() {

@@ -5,6 +5,7 @@
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
+#include "profiles/playername.h"
 
 namespace {
 
@@ -55,15 +56,14 @@ void show(std::initializer_list<vb::Control*> controls, bool visible) {
 void Form2::optDif_Click(int Index) { lblObtiznost.setCaption(QString::number(Index + 1)); }
 
 void Form2::cmdOK3_Click() {
-    const QString name = txtJmeno.Text();
-    if (name.contains('.')) {
-        vb::MsgBox(QString::fromUtf8("Ve svém jméně nepoužívejte tečky!"), vb::vbOKOnly, QString::fromUtf8("Upozornění"));
+    // The name goes on in the form the save files hold, which create and play read from the box.
+    const QString name = profiles::storedName(txtJmeno.Text());
+    const QString refusal = profiles::nameRefusal(name);
+    if (!refusal.isEmpty()) {
+        vb::MsgBox(refusal, vb::vbOKOnly, QString::fromUtf8("Upozornění"));
         return;
     }
-    if (name.isEmpty() || name == QString::fromUtf8("Jméno hráče")) {
-        vb::MsgBox(QString::fromUtf8("Prosím zadejte své jméno!"), vb::vbOKOnly, QString::fromUtf8("Upozornění"));
-        return;
-    }
+    if (name != txtJmeno.Text()) txtJmeno.setText(name);
     show({&txtJmeno, &optDif(0), &optDif(1), &optDif(2)}, false);
     lblUkaz.setCaption(name);
     lblUkaz.setVisible(true);

@@ -23,6 +23,7 @@ void Form2::designWizard() {
     Postava.setVisible(false);
 
     label(lblUkaz, 840, 360, 2775, 375, "", kLightCyan, 12, true, vb::vbCenter);
+    lblUkaz.setOverflow(vb::Label::Overflow::ShrinkFont);  // a name of 30 characters shows whole
     txtJmeno.Move(840, 360, 3015, 375);
     txtJmeno.setMaxLength(30);
     txtJmeno.setText(QString::fromUtf8("Jméno hráče"));

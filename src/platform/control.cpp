@@ -190,18 +190,22 @@ void Control::fire(const std::function<void()>& event) {
 }
 
 void Control::playerMouseDown(int button, int shift, int x, int y) {
+    if (!form_.TakesInput()) return;
     if (MouseDown) Runtime::instance().dispatch([=, this] { MouseDown(button, shift, x, y); });
 }
 
 void Control::playerMouseUp(int button, int shift, int x, int y) {
+    if (!form_.TakesInput()) return;
     if (MouseUp) Runtime::instance().dispatch([=, this] { MouseUp(button, shift, x, y); });
 }
 
 void Control::playerMouseMove(int button, int shift, int x, int y) {
+    if (!form_.TakesInput()) return;
     if (MouseMove) Runtime::instance().dispatch([=, this] { MouseMove(button, shift, x, y); });
 }
 
 void Control::playerClick() {
+    if (!form_.TakesInput()) return;
     if (Click) Runtime::instance().dispatch([this] { Click(); });
 }
 

@@ -1,5 +1,6 @@
 #include "platform/drawn.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace vb {
@@ -34,6 +35,7 @@ Label::Label(Form& form, Control* container, const QString& name, int index)
 
 void Label::setCaption(const QString& caption) {
     caption_ = caption;
+    if (overflow_ == Overflow::ElideMiddle) setToolTipText(caption_);
     repaint();
 }
 
@@ -47,6 +49,29 @@ void Label::setBackStyle(int style) {
     repaint();
 }
 
+void Label::setOverflow(Overflow overflow) {
+    overflow_ = overflow;
+    if (overflow_ == Overflow::ElideMiddle) setToolTipText(caption_);
+    repaint();
+}
+
+// The text runs one pixel in from either side.
+int Label::textWidth() const { return (widget() ? widget()->width() : px(Width())) - 2; }
+
+QFont Label::shownFont() const {
+    QFont font = Font();
+    if (overflow_ != Overflow::ShrinkFont) return font;
+    // Smaller by a pixel at a time, but never below a size that can still be read.
+    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(caption_) > textWidth())
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
+QString Label::shownText() const {
+    if (overflow_ != Overflow::ElideMiddle) return caption_;
+    return QFontMetrics(Font()).elidedText(caption_, Qt::ElideMiddle, textWidth());
+}
+
 void Label::paint(QPainter& p) {
     const QRect r = p.viewport();
     if (backStyle_ == 1) p.fillRect(r, BackColor());
@@ -54,10 +79,11 @@ void Label::paint(QPainter& p) {
         p.setPen(Qt::black);
         p.drawRect(r.adjusted(0, 0, -1, -1));
     }
-    p.setFont(Font());
+    p.setFont(shownFont());
     p.setPen(ForeColor());
     const int align = alignment_ == vbCenter ? Qt::AlignHCenter : alignment_ == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft;
-    p.drawText(r.adjusted(1, 0, -1, 0), align | Qt::AlignTop | Qt::TextWordWrap, caption_);
+    const int wrap = overflow_ == Overflow::Wrap ? Qt::TextWordWrap : 0;
+    p.drawText(r.adjusted(1, 0, -1, 0), align | Qt::AlignTop | wrap, shownText());
 }
 
 std::optional<QString> Label::property(const QString& name) const {

@@ -9,6 +9,11 @@ namespace vb {
 
 class Label : public Control {
 public:
+    // How a caption wider than its label is shown: wrapped onto the lines below (as designed), on
+    // one line in a font made smaller until it fits (names), or on one line with its middle left
+    // out and the whole caption as the tool tip (paths).
+    enum class Overflow { Wrap, ShrinkFont, ElideMiddle };
+
     Label(Form& form, Control* container, const QString& name, int index = -1);
     QString kind() const override { return "Label"; }
     bool windowless() const override { return true; }
@@ -19,6 +24,12 @@ public:
     // 0 transparent (the container shows through), 1 opaque in BackColor.
     int BackStyle() const { return backStyle_; }
     void setBackStyle(int style);
+    Overflow overflow() const { return overflow_; }
+    void setOverflow(Overflow overflow);
+    // The font and the text that the label draws now, and the width in pixels it draws them in.
+    QFont shownFont() const;
+    QString shownText() const;
+    int textWidth() const;
     void paint(QPainter& painter) override;
     std::optional<QString> property(const QString& name) const override;
     bool setProperty(const QString& name, const QString& value) override;
@@ -27,6 +38,7 @@ private:
     QString caption_;
     int alignment_ = vbLeftJustify;
     int backStyle_ = 0;
+    Overflow overflow_ = Overflow::Wrap;
 };
 
 // A picture box keeps what is painted into it (PaintPicture, Cls) like a canvas, apart from its

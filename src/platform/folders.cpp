@@ -10,7 +10,6 @@
 #include "platform/paths.h"
 
 namespace vb {
-namespace {
 bool isReservedDeviceName(const QString& name) {
     static const QRegularExpression reserved("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])$",
                                              QRegularExpression::CaseInsensitiveOption);
@@ -19,6 +18,10 @@ bool isReservedDeviceName(const QString& name) {
     while (stem.endsWith(' ')) stem.chop(1);
     return reserved.match(stem).hasMatch();
 }
+
+bool isForbiddenInFolderName(QChar c) { return c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c); }
+
+namespace {
 
 // Removes the entries of `dir` and then `dir` itself; false when anything had to stay.
 bool removeTree(const QString& dir) {
@@ -41,8 +44,7 @@ bool removeTree(const QString& dir) {
 bool isValidFolderName(const QString& name) {
     if (name.isEmpty() || name == "." || name == "..") return false;
     if (name.endsWith(' ') || name.endsWith('.')) return false;
-    for (const QChar c : name)
-        if (c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c)) return false;
+    if (std::any_of(name.begin(), name.end(), isForbiddenInFolderName)) return false;
     return !isReservedDeviceName(name);
 }
 

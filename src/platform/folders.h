@@ -10,6 +10,10 @@ namespace vb {
 // not "." or "..", no \ / : * ? " < > | or control character, not ending in a blank or a full
 // stop, not a reserved device name (CON, PRN, AUX, NUL, COM1-9, LPT1-9, with any extension).
 bool isValidFolderName(const QString& name);
+// The characters no folder name may hold anywhere: \ / : * ? " < > | and control characters.
+bool isForbiddenInFolderName(QChar c);
+// CON, PRN, AUX, NUL, COM1-9, LPT1-9, alone or with an extension: names the system keeps for devices.
+bool isReservedDeviceName(const QString& name);
 
 // Makes one folder. Error 75 when that name exists in any letter case, when it is not a valid
 // folder name, or when its parent folder is missing.

@@ -31,6 +31,7 @@ protected:
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) form_.playerClick();
     }
     void mouseMoveEvent(QMouseEvent* e) override {
+        if (!form_.TakesInput()) return;
         Runtime::instance().dispatch([&, b = mouseButtons(e->buttons()), s = shiftState(e->modifiers()),
                                       x = tw(e->position().x()), y = tw(e->position().y())] {
             form_.Form_MouseMove(b, s, x, y);
@@ -49,7 +50,8 @@ private:
 
 Form::Form(const QString& name) : name_(name) {
     widget_ = new FormWidget(*this);
-    widget_->setWindowTitle("Varhelin");
+    widget_->setWindowTitle(caption_);
+    widget_->setWindowIcon(gameIcon());
     widget_->setGeometry(0, 0, px(width_), px(height_));
     mouseIcon_ = standardCursor();
     applyCursor();
@@ -62,6 +64,8 @@ Form::~Form() {
 
 void Form::Show() {
     if (unloaded_) return;
+    static quint64 shows = 0;
+    shownOrder_ = ++shows;
     visible_ = true;
     showScreenWindow(widget_);
 }
@@ -89,7 +93,10 @@ void Form::setHeight(int twips) {
     if (widget_) widget_->resize(px(width_), px(height_));
 }
 
-void Form::setCaption(const QString& caption) { caption_ = caption; }
+void Form::setCaption(const QString& caption) {
+    caption_ = caption;
+    if (widget_) widget_->setWindowTitle(caption_);
+}
 
 void Form::setBackColor(const QColor& color) {
     backColor_ = color;
@@ -114,15 +121,26 @@ void Form::applyCursor() {
         widget_->unsetCursor();
 }
 
+void Form::playerKeyDown(int keyCode) {
+    if (unloaded_ || !takesInput_) return;
+    keysDown_.insert(keyCode);
+}
+
 void Form::playerKeyUp(int keyCode, int shift, Control* focused) {
-    if (unloaded_) return;
+    if (unloaded_ || !keysDown_.remove(keyCode)) return;
     Runtime& rt = Runtime::instance();
     if (keyPreview_) rt.dispatch([=, this] { Form_KeyUp(keyCode, shift); });
     if (focused && !rt.ended() && focused->KeyUp && !unloaded_)
         rt.dispatch([=] { focused->KeyUp(keyCode, shift); });
 }
 
+void Form::playerKeyStroke(int keyCode, int shift, Control* focused) {
+    playerKeyDown(keyCode);
+    playerKeyUp(keyCode, shift, focused);
+}
+
 void Form::playerClick() {
+    if (!takesInput_) return;
     Runtime::instance().dispatch([this] { Form_Click(); });
 }
 

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -38,11 +39,14 @@ public:
     void Unload();
     bool Visible() const { return visible_; }
     bool unloaded() const { return unloaded_; }
+    // Grows with every Show of any screen: the screen shown last has the largest.
+    quint64 shownOrder() const { return shownOrder_; }
 
     int Width() const { return width_; }
     int Height() const { return height_; }
     void setWidth(int twips);
     void setHeight(int twips);
+    // The caption is the title of the screen's window.
     const QString& Caption() const { return caption_; }
     void setCaption(const QString& caption);
     const QString& Tag() const { return tag_; }
@@ -57,8 +61,18 @@ public:
     const Picture& MouseIcon() const { return mouseIcon_; }
     void setMouseIcon(const Picture& icon);
 
-    // A key released on this screen (from the window or the driver).
+    // A screen that restores itself after it opens takes no mouse or key input until its restore
+    // has run: until then its controls show placeholders that no click or key may act on.
+    bool TakesInput() const { return takesInput_; }
+    void setTakesInput(bool on) { takesInput_ = on; }
+
+    // Keys pressed and released on this screen (from the window or the driver). A release counts
+    // only when the screen saw the key go down: the release of an Esc that closed a message box
+    // is not an Esc for the screen beneath.
+    void playerKeyDown(int keyCode);
     void playerKeyUp(int keyCode, int shift, Control* focused = nullptr);
+    // A whole key stroke, down then up, as the driver and the tests make it.
+    void playerKeyStroke(int keyCode, int shift, Control* focused = nullptr);
     void playerClick();
 
     // Controls by name and index, for the driver and tests.
@@ -80,9 +94,11 @@ private:
     QString name_;
     QList<Control*> controls_;
     QPointer<QWidget> widget_;
-    bool visible_ = false, unloaded_ = false, keyPreview_ = false;
+    bool visible_ = false, unloaded_ = false, keyPreview_ = false, takesInput_ = true;
+    QSet<int> keysDown_;
     int width_ = 9600, height_ = 7200;
-    QString caption_, tag_;
+    quint64 shownOrder_ = 0;
+    QString caption_ = "Varhelin", tag_;
     QColor backColor_{Qt::black};
     int mousePointer_ = vbCustom;
     Picture mouseIcon_;

@@ -41,6 +41,7 @@ HeadlessSession::HeadlessSession(const QString& gameDir, const QString& configDi
 
 HeadlessSession::~HeadlessSession() {
     Runtime::instance().reset();
+    setDesktopPixels({});
     MMControl::setRecorder(nullptr);
     CommonDialog::setChooser(nullptr);
 }
@@ -53,5 +54,7 @@ std::vector<MessageBoxShown> HeadlessSession::takeBoxes() {
 }
 
 void HeadlessSession::advance(qint64 ms) { Scheduler::instance().advance(ms); }
+
+void HeadlessSession::setDesktop(int width, int height) { setDesktopPixels(QSize(width, height)); }
 
 }  // namespace vb

@@ -33,6 +33,8 @@ public:
     std::vector<SoundCommand> sounds;
 
     void advance(qint64 ms);
+    // The desktop the screens are laid out on, in pixels (the screen's own until set).
+    void setDesktop(int width, int height);
 
 private:
     std::deque<int> answers_;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -20,6 +21,31 @@ namespace {
 QString flag(bool b) { return b ? "True" : "False"; }
 bool truth(const QString& v) { return v.compare("True", Qt::CaseInsensitive) == 0 || v == "1" || v == "-1"; }
 
+bool playerInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel: return true;
+    default: return false;
+    }
+}
+
+// Enter in a combo box's text field: Qt would take the typed text as a choice, or add it to its own
+// list behind the control's back. Typed text is never a choice, so Enter does nothing there; its
+// release still reaches the screen as any key's does.
+class EnterPicksNothing : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        return key == Qt::Key_Return || key == Qt::Key_Enter;
+    }
+};
+
 // A Qt widget that also reports the mouse to its control; Qt keeps its own behaviour.
 template <class W>
 class Wired : public W {
@@ -30,6 +56,8 @@ public:
 protected:
     bool event(QEvent* e) override {
         if (this->property("vbRetired").toBool()) return false;  // its control is gone
+        // Qt's own widget acts on nothing the player does while its screen takes no input yet.
+        if (!control_.form().TakesInput() && playerInput(e->type())) return true;
         return W::event(e);
     }
     void mousePressEvent(QMouseEvent* e) override {
@@ -79,7 +107,7 @@ int typedKeyCode(QChar ch) {
 void releaseTypedKeys(Control& control, const QString& text) {
     for (QChar ch : text) {
         if (Runtime::instance().ended()) return;
-        control.form().playerKeyUp(typedKeyCode(ch), 0, &control);
+        control.form().playerKeyStroke(typedKeyCode(ch), 0, &control);
     }
 }
 }  // namespace
@@ -88,6 +116,7 @@ void releaseTypedKeys(Control& control, const QString& text) {
 
 TextBox::TextBox(Form& form, Control* container, const QString& name, int index)
     : Control(form, container, name, index) {
+    setBorderStyle(vbFixedSingle);  // a box to type into shows its outline
     attachWidget();
 }
 
@@ -105,7 +134,21 @@ QWidget* TextBox::createWidget(QWidget* parent) {
 
 void TextBox::onStyleChanged() {
     Control::onStyleChanged();
-    if (auto* edit = qobject_cast<QLineEdit*>(widget())) edit->setStyleSheet("QLineEdit {" + colourStyle(*this) + "}");
+    auto* edit = qobject_cast<QLineEdit*>(widget());
+    if (!edit) return;
+    // The outline in a dimmed text colour, full colour while the box has the keyboard.
+    const QString outline = BorderStyle() == vbFixedSingle
+                                ? QString("border: 1px solid %1; padding: 0 2px;").arg(ForeColor().darker(170).name())
+                                : QString("border: none;");
+    edit->setStyleSheet(QString("QLineEdit { %1 %2 } QLineEdit:focus { border-color: %3; }")
+                            .arg(colourStyle(*this), outline, ForeColor().name()));
+}
+
+void TextBox::SetFocus() {
+    auto* edit = qobject_cast<QLineEdit*>(widget());
+    if (!edit) return;
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
 }
 
 void TextBox::setText(const QString& text) {
@@ -120,6 +163,7 @@ void TextBox::setMaxLength(int length) {
 }
 
 void TextBox::playerType(const QString& text) {
+    if (!form().TakesInput()) return;
     Runtime::instance().dispatch([this, text] { setText(text); });
     releaseTypedKeys(*this, text);
 }
@@ -170,6 +214,7 @@ void ListControl::setListIndex(int index) {
 QString ListControl::Text() const { return List(listIndex_); }
 
 bool ListControl::playerPick(const QString& text) {
+    if (!form().TakesInput()) return false;
     const int index = items_.indexOf(text);
     if (index < 0) return false;
     Runtime::instance().dispatch([this, index] { setListIndex(index); });
@@ -206,6 +251,11 @@ QWidget* ComboBox::createWidget(QWidget* parent) {
             setListIndex(index);
         });
     });
+    if (combo->lineEdit()) {
+        auto* filter = new EnterPicksNothing(combo);
+        combo->installEventFilter(filter);
+        combo->lineEdit()->installEventFilter(filter);
+    }
     if (combo->lineEdit())
         QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, [this](const QString& t) {
             Runtime::instance().dispatch([this, t] {
@@ -238,7 +288,7 @@ void ComboBox::setText(const QString& text) {
 }
 
 void ComboBox::playerType(const QString& text) {
-    if (style_ == 2) return;
+    if (style_ == 2 || !form().TakesInput()) return;
     Runtime::instance().dispatch([this, text] {
         typed_ = text;
         listIndex_ = -1;
@@ -327,6 +377,7 @@ void CheckBox::setValue(int value) {
 }
 
 void CheckBox::playerClick() {
+    if (!form().TakesInput()) return;
     Runtime::instance().dispatch([this] { setValue(value_ == 1 ? 0 : 1); });
 }
 
@@ -393,6 +444,7 @@ void OptionButton::setValue(bool value) {
 }
 
 void OptionButton::playerClick() {
+    if (!form().TakesInput()) return;
     Runtime::instance().dispatch([this] { setValue(true); });
 }
 

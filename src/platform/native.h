@@ -18,6 +18,8 @@ public:
     void setMaxLength(int length);
     // Text typed by the player: replaces the text (cut to MaxLength), then releases each key.
     void playerType(const QString& text);
+    // Takes the keyboard with the whole text selected, so the first key typed replaces a hint.
+    void SetFocus();
     std::optional<QString> property(const QString& name) const override;
     bool setProperty(const QString& name, const QString& value) override;
 

@@ -2,22 +2,24 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
 
 #include "platform/control.h"
 #include "platform/keys.h"
+#include "platform/messagebox.h"
 #include "platform/screen.h"
 #include "platform/timer.h"
 
 namespace vb {
 
 namespace {
-// Routes every released key to the screen whose window has it, as the game's screens expect
-// (with key preview, a screen hears its keys whatever control has the focus).
+// Routes every pressed and released key to the screen whose window has it, as the game's screens
+// expect (with key preview, a screen hears its keys whatever control has the focus). A key pressed
+// in another window (a message box) is not pressed on any screen, so its release does nothing.
 class KeyRouter : public QObject {
 public:
     bool eventFilter(QObject* target, QEvent* event) override {
-        if (event->type() != QEvent::KeyRelease) return false;
+        const bool press = event->type() == QEvent::KeyPress;
+        if (!press && event->type() != QEvent::KeyRelease) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(target);
         // A key goes to the focused control, or to the window itself when nothing in it has the focus;
@@ -32,7 +34,10 @@ public:
             Control* focused = nullptr;
             for (Control* c : form->controls())
                 if (c->widget() && (c->widget() == widget || c->widget()->isAncestorOf(widget))) focused = c;
-            form->playerKeyUp(vbKeyCode(key->key()), shiftState(key->modifiers()), focused);
+            if (press)
+                form->playerKeyDown(vbKeyCode(key->key()));
+            else
+                form->playerKeyUp(vbKeyCode(key->key()), shiftState(key->modifiers()), focused);
             return false;
         }
         return false;
@@ -71,6 +76,15 @@ bool Runtime::isLoaded(const QString& name) const { return loadedScreen(name) !=
 Form* Runtime::loadedScreen(const QString& name) const {
     auto it = slots_.find(name);
     return it == slots_.end() ? nullptr : it->second.form.get();
+}
+
+Form* Runtime::frontScreen() const {
+    Form* front = nullptr;
+    for (const auto& [name, slot] : slots_) {
+        Form* form = slot.form.get();
+        if (form && form->Visible() && (!front || form->shownOrder() > front->shownOrder())) front = form;
+    }
+    return front;
 }
 
 QStringList Runtime::screenNames() const {
@@ -144,18 +158,9 @@ int Runtime::msgBox(const QString& text, int buttons, const QString& title) {
         // Nobody can answer a headless run: take the box's safe answer rather than wait forever.
         answer = (buttons & 7) == vbYesNo ? vbNo : vbOK;
     } else {
-        QMessageBox dialog;
-        dialog.setWindowTitle(box.title);
-        dialog.setText(box.text);
-        // The icon is one value of the bits 16 to 64 (exclamation, 48, shares a bit with critical, 16).
-        const int icon = buttons & 0x70;
-        if (icon == vbCritical) dialog.setIcon(QMessageBox::Critical);
-        else if (icon == vbExclamation) dialog.setIcon(QMessageBox::Warning);
-        else if (icon == vbInformation) dialog.setIcon(QMessageBox::Information);
-        const bool yesNo = (buttons & 7) == vbYesNo;
-        dialog.setStandardButtons(yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
-        const int pressed = dialog.exec();
-        answer = pressed == QMessageBox::Yes ? vbYes : pressed == QMessageBox::No ? vbNo : vbOK;
+        Form* owner = frontScreen();
+        const auto dialog = makeMessageBox(box, owner ? owner->widget() : nullptr);
+        answer = messageBoxAnswer(dialog->exec());
     }
     --depth_;
     return answer;

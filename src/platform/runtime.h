@@ -42,6 +42,9 @@ public:
     bool isLoaded(const QString& name) const;
     Form* loadedScreen(const QString& name) const;
     QStringList screenNames() const;
+    // The shown screen that came up last: the one the player is looking at, which owns the
+    // message boxes and dialogs of the moment. nullptr when no screen is shown.
+    Form* frontScreen() const;
 
     // Runs one event or timer tick to its end. Errors that the handler does not catch show their
     // message box and end the program. Destruction of unloaded screens waits until the outermost

@@ -10,7 +10,9 @@ namespace vb {
 
 namespace {
 bool headlessMode = false;
+QSize chosenDesktop;
 QSize desktopPixels() {
+    if (!chosenDesktop.isEmpty()) return chosenDesktop;
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().size() : QSize(800, 600);
 }
@@ -43,9 +45,16 @@ void showScreenWindow(QWidget* window) {
 void setHeadless(bool on) { headlessMode = on; }
 bool headless() { return headlessMode; }
 
+void setDesktopPixels(const QSize& pixels) { chosenDesktop = pixels; }
+
 Picture standardCursor() {
     static const Picture cursor(":/sets/cursor.png");
     return cursor;
+}
+
+QIcon gameIcon() {
+    static const QIcon icon(":/sets/icon.png");
+    return icon;
 }
 
 }  // namespace vb

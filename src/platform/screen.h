@@ -1,5 +1,6 @@
 #pragma once
 // The desktop the screens fill, and how a screen's window is put on it.
+#include <QIcon>
 #include <QWidget>
 
 #include "platform/picture.h"
@@ -24,8 +25,13 @@ void showScreenWindow(QWidget* window);
 // Headless mode (tests, the driver): windows are shown without taking the desktop.
 void setHeadless(bool headless);
 bool headless();
+// A headless run lays its screens out on a desktop of this size in pixels instead of the screen's
+// own; an empty size goes back to the screen's.
+void setDesktopPixels(const QSize& pixels);
 
 // The game's 32 x 32 mouse cursor that every screen starts with.
 Picture standardCursor();
+// The game's own icon, for the title bars and task bar of its windows.
+QIcon gameIcon();
 
 }  // namespace vb

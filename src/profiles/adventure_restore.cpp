@@ -33,6 +33,7 @@ void Form1::Spusteni_Timer() {
     NahrajMapu();
     Mapa.setBorderStyle(vb::vbFixedSingle);
     setKeyPreview(true);
+    setTakesInput(true);
     Mapa.setVisible(true);
     lblCekej.setVisible(false);
     Arena.setVisible(false);

@@ -1,6 +1,9 @@
 // The main menu's player operations: create and play a new hero, continue and delete a saved one.
+#include <QDir>
+
 #include "frontend/form2.h"
 #include "platform/errors.h"
+#include "platform/paths.h"
 #include "platform/runtime.h"
 #include "profiles/handover.h"
 #include "profiles/record.h"
@@ -27,6 +30,13 @@ profiles::PostavaSav newCharacter(const Form2& menu) {
     return p;
 }
 
+// The player learns which folder or file refused the write, as this system names it.
+QString cannotWrite(const QString& gamePath) {
+    return QString::fromUtf8("Hráče nelze vytvořit: do „%1“ nelze zapisovat. Zkontrolujte, zda složka Save "
+                             "existuje a lze do ní zapisovat.")
+        .arg(QDir::toNativeSeparators(vb::resolvePath(gamePath)));
+}
+
 }  // namespace
 
 void Form2::lblVytvor_Click() {
@@ -41,9 +51,10 @@ void Form2::lblVytvor_Click() {
         profiles::writeKey(name, "Krize", "10");
         lblHrat.setVisible(true);
         lblPribeh.setVisible(true);
-    } catch (const vb::RuntimeError&) {
+    } catch (const vb::RuntimeError& e) {
         // Whatever was made before the failure stays; the wizard starts again from its first step.
-        vb::MsgBox(QString::fromUtf8("Hráč s tím to jménem již existuje."));
+        vb::MsgBox(e.number() == vb::errFileExists ? QString::fromUtf8("Hráč s tím to jménem již existuje.")
+                                                   : cannotWrite(e.detail()));
         lblZrusit_Click();
         lblNova_Click();
     }

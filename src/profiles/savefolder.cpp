@@ -10,6 +10,7 @@
 #include "platform/paths.h"
 #include "platform/textfile.h"
 #include "profiles/inikeys.h"
+#include "profiles/playername.h"
 
 namespace profiles {
 
@@ -36,9 +37,13 @@ QString saveDir(const QString& jmeno) {
 }
 
 void makeSaveFolder(const QString& jmeno) {
-    // Refused exactly as a folder that exists already, so the player sees one message for both.
+    // The wizard refuses such a name as it is typed; here it is a folder that cannot be made.
     if (!vb::isValidFolderName(jmeno))
         throw vb::RuntimeError(vb::errPathFileAccess, cestaSlozky(jmeno));
+    // A folder whose name differs only in letter case or in Unicode form is that player's already.
+    for (const QString& hrac : vb::listFolder(vb::GameDir() + "\\Save"))
+        if (sameName(hrac, jmeno) && vb::folderExists(cestaSlozky(hrac)))
+            throw vb::RuntimeError(vb::errFileExists, cestaSlozky(hrac));
     vb::MkDir(saveDir(jmeno));
 }
 

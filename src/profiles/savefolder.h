@@ -17,8 +17,9 @@ namespace profiles {
 // GameDir & "\Save\" & jmeno; error 76 for a name that is no valid folder name.
 QString saveDir(const QString& jmeno);
 
-// Creates the save folder. Error 75 when a folder of that name exists in any letter case, the name
-// is no valid folder name, or the players folder is missing.
+// Creates the save folder. Error 58 when a player's folder of the same name (sameName) exists;
+// 76 when the players folder is missing; 75 when the name is no valid folder name or the folder
+// cannot be made (a file stands in its place, the players folder cannot be written).
 void makeSaveFolder(const QString& jmeno);
 // Removes the save folder with everything in it; 76 when it is missing, 70 when something stays.
 void removeSaveFolder(const QString& jmeno);

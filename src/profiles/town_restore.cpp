@@ -35,5 +35,6 @@ void Form3::tmrLoad_Timer() {
     for (const QString& zbran : core::nabidkaKovare(int(vb::Val(lblLevel.Caption())))) cmbZbrane.AddItem(zbran);
     tmrLoad.setEnabled(false);
     tmrPopis.setEnabled(true);
+    setTakesInput(true);
     Vstupy_do_Levelu();
 }

@@ -1,6 +1,7 @@
 // The world progress at the end of every town restore, and the end of the game once Darion's
 // palace has been passed: the score file, the reward and the epilogue.
 #include "core/studio.h"
+#include "core/whole16.h"
 #include "frontend/form9.h"
 #include "platform/datetime.h"
 #include "platform/numbers.h"
@@ -58,7 +59,7 @@ void Form3::KonecHry() {
 
     for (int i = 0; i <= 9; ++i)
         if (Inventar(i).Tag().isEmpty() || Inventar(i).Tag() == "nic") Inventar(i).setTag("maxlektvar");
-    Konto.setCaption(vb::numText(vb::CDbl(Konto.Caption()) + 3000));
+    Konto.setCaption(core::zlatoPo(Konto.Caption(), 3000));
     SaveGame_Click();
     profiles::writeKey(jmeno, "Svet12", "2");
     Form9& epilog = vb::form<Form9>();

@@ -47,6 +47,8 @@ void tlacitko(vb::PictureBox& button, int left, int top) {
 
 Form3::Form3() : vb::Form("Form3") {
     setKeyPreview(true);
+    // Until tmrLoad has restored the hero, the screen shows placeholders no click may act on.
+    setTakesInput(false);
     Frame1.Move(0, 0, 8535, 7815);
     navrhSine();
     navrhKovare();
@@ -175,6 +177,7 @@ void Form3::navrhPostavy() {
     lblHrac.setCaption(QString::fromUtf8("Jméno hráče"));
     lblHrac.setToolTipText(QString::fromUtf8("Tvé jméno."));
     lblHrac.setFont("DejaVu Serif", 11, true);
+    lblHrac.setOverflow(vb::Label::Overflow::ShrinkFont);  // a name of 30 characters shows whole
     lblHrac.setForeColor(kZlata);
     Zbran.Move(3600, 5880, 3120, 315);
     Zbran.setToolTipText(QString::fromUtf8("Zbraň, kterou tvoje postava požívá."));

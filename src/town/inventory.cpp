@@ -1,17 +1,12 @@
 // The town's bag, the equipped item in slot 10, the trash and the slots' tool tips. An item is
 // picked up with a click and dropped with the next one; slot 10 adds its bonuses to the hero.
+#include <array>
+
 #include "core/catalogue.h"
+#include "core/whole16.h"
 #include "platform/numbers.h"
+#include "platform/runtime.h"
 #include "town/form3.h"
-
-namespace {
-
-// Adds (or with sign -1 takes away) a bonus to an attribute label, in whole 16-bit numbers.
-void pridej(vb::Label& atribut, int bonus, int znamenko) {
-    atribut.setCaption(QString::number(vb::CInt(atribut.Caption()) + znamenko * bonus));
-}
-
-}  // namespace
 
 int Form3::volnySlot() const {
     for (int i = 0; i <= 9; ++i)
@@ -70,6 +65,21 @@ void Form3::Inventar_MouseUp(int Index, int Button, int, int, int) {
     const QString nesena = lblStav.Tag();
     const QString puvodni = slot.Tag();
     const bool vymena = puvodni != "nic";
+    // Equipping swaps the bonuses in 16-bit whole numbers; an item that would carry an attribute
+    // past them stays on the cursor, as on the adventure screen.
+    std::array<int, 4> nove{};
+    if (Index == 10) {
+        const auto pridat = core::ucinekVeci(nesena);
+        const auto ubrat = core::ucinekVeci(puvodni);
+        for (int i = 0; i < 4; ++i) {
+            const long long hodnota = vb::CLng(vb::Val(atributy[i]->Caption())) + pridat[i] - ubrat[i];
+            if (!core::vejdeSe16(hodnota)) {
+                vb::MsgBox(QString::fromUtf8("Tuto věc si nemůžeš nasadit."), vb::vbOKOnly, "Varhelin");
+                return;
+            }
+            nove[i] = int(hodnota);
+        }
+    }
     if (vymena) lblStav.setCaption("swap");
     obycejnyKurzor();
     slot.setTag(nesena);
@@ -80,16 +90,12 @@ void Form3::Inventar_MouseUp(int Index, int Button, int, int, int) {
         const auto bonus = core::ucinekVeci(nesena);
         for (int i = 0; i < 4; ++i) {
             pomocne[i]->setCaption(QString::number(bonus[i]));
-            pridej(*atributy[i], bonus[i], +1);
+            atributy[i]->setCaption(QString::number(nove[i]));
         }
     }
     if (!vymena) {
         lblStav.setCaption("normal");
         return;
-    }
-    if (Index == 10) {
-        const auto bonus = core::ucinekVeci(puvodni);
-        for (int i = 0; i < 4; ++i) pridej(*atributy[i], bonus[i], -1);
     }
     kurzorVeci(puvodni);
     lblStav.setCaption("prenos");

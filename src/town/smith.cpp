@@ -1,6 +1,7 @@
 // The smith: weapons of the hero's level for sale on the left, the sell counter on the right.
 // Every refusal is silent.
 #include "core/catalogue.h"
+#include "core/whole16.h"
 #include "platform/numbers.h"
 #include "town/form3.h"
 
@@ -76,7 +77,7 @@ void Form3::picProdavana_MouseUp(int Button, int, int, int) {
 }
 
 void Form3::lblProdej_Click() {
-    Konto.setCaption(vb::singleText(vb::CSng(Konto.Caption()) + vb::CSng(lblDam.Caption())));
+    Konto.setCaption(core::zlatoPo(Konto.Caption(), vb::CSng(lblDam.Caption())));
     picProdavana.Cls();
     picProdavana.setTag("nic");
     lblDam.setCaption("0");

@@ -45,7 +45,7 @@ void GameFixture::mouseUp(vb::Control& control, int button) {
 
 void GameFixture::key(vb::Form& screen, int keyCode) {
     ASSERT_TRUE(screen.Visible()) << screen.Name().toStdString() << " is not shown";
-    screen.playerKeyUp(keyCode, 0);
+    screen.playerKeyStroke(keyCode, 0);
 }
 
 std::vector<QString> GameFixture::boxes() {

@@ -1,7 +1,7 @@
 #pragma once
 // A test's own game: a temporary game folder with the built data and an empty Save/, a virtual
 // clock, scripted message boxes, recorded sounds and a settings store of its own. Screens are
-// driven as a player drives them: clicks, mouse buttons and released keys.
+// driven as a player drives them: clicks, mouse buttons and keys.
 #include <QTemporaryDir>
 #include "support/qt_printers.h"
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ protected:
     void click(vb::Control& control, int button = vb::vbLeftButton);
     void mouseDown(vb::Control& control, int button = vb::vbLeftButton);
     void mouseUp(vb::Control& control, int button = vb::vbLeftButton);
-    // A key released on a shown screen.
+    // A key pressed and released on a shown screen.
     void key(vb::Form& screen, int keyCode);
     void advance(qint64 ms) { session_->advance(ms); }
     // The texts of the message boxes shown since the last call, as "title | text".

@@ -42,6 +42,7 @@ void Driver::startGame(const QString& dir) {
     session_.reset();
     registerScreens();
     session_ = std::make_unique<vb::HeadlessSession>(gameDir_, config);
+    if (!desktop_.isEmpty()) session_->setDesktop(desktop_.width(), desktop_.height());
     vb::Runtime::instance().dispatch([] { vb::form<Form7>().Show(); });
 }
 
@@ -111,6 +112,10 @@ void Driver::step(const QString& rawLine) {
         const double seconds = rest.toDouble(&ok);
         if (!ok) throw StepFailed("seed needs a number");
         vb::setVirtualTimer(seconds);
+    } else if (verb == "desktop") {
+        // Before "game": every screen, the splash included, is laid out on it.
+        desktop_ = QSize(number(arg1, "desktop width"), number(tail, "desktop height"));
+        if (session_) session_->setDesktop(desktop_.width(), desktop_.height());
     } else if (verb == "advance") {
         session().advance(number(rest, "advance"));
     } else if (verb == "click") {
@@ -131,7 +136,7 @@ void Driver::step(const QString& rawLine) {
         reachable(arg1).playerMouseMove(0, 0, 0, 0);
     } else if (verb == "key") {
         session();
-        shownScreen(arg1).playerKeyUp(number(tail, "key code"), 0);
+        shownScreen(arg1).playerKeyStroke(number(tail, "key code"), 0);
     } else if (verb == "type") {
         session();
         vb::Control& c = reachable(arg1);

@@ -1,6 +1,7 @@
 #pragma once
 // The script driver: plays the game headless, one step per line. The first step it cannot carry out
 // stops it with a message naming the line.
+#include <QSize>
 #include <QString>
 #include <QTextStream>
 #include <memory>
@@ -44,4 +45,5 @@ private:
     QTextStream& out_;
     std::unique_ptr<vb::HeadlessSession> session_;
     QString gameDir_;
+    QSize desktop_;  // pixels; the screen's own when empty
 };

@@ -82,9 +82,12 @@ TEST_F(AdventureScreen, EveryButtonHasItsFaceAndSinksWhilePressed) {
                                  &f.BardNe, &f.BardOdpoved, &f.Obet, &f.lblFatalita, &f.DahakAno,
                                  &f.DahakNe, &f.DahakOdpoved, &f.ManikAno, &f.ManikNe,
                                  &f.ManikOdpoved, &f.lblBack};
+    for (vb::PictureBox* button : buttons) EXPECT_TRUE(painted(*button)) << button->Name().toStdString();
+    EXPECT_FALSE(painted(f.PouzivanaZbran));
+    // The buttons answer the mouse once the restore has run.
+    advance(1000);
     for (vb::PictureBox* button : buttons) {
         SCOPED_TRACE(button->Name().toStdString());
-        EXPECT_TRUE(painted(*button));
         button->playerMouseDown(vb::vbRightButton, 0, 0, 0);
         EXPECT_EQ(button->BorderStyle(), vb::vbFixedSingle);
         button->playerMouseUp(vb::vbRightButton, 0, 0, 0);
@@ -92,7 +95,6 @@ TEST_F(AdventureScreen, EveryButtonHasItsFaceAndSinksWhilePressed) {
     }
     f.lblkomnaty.playerMouseDown(vb::vbLeftButton, 0, 0, 0);
     EXPECT_EQ(f.lblkomnaty.BorderStyle(), vb::vbFixedSingle);
-    EXPECT_FALSE(painted(f.PouzivanaZbran));
 }
 
 TEST_F(AdventureScreen, AMissingButtonFaceEndsTheGameNamingTheFile) {

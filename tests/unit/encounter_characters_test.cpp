@@ -17,8 +17,8 @@ TEST_F(EncounterCharacters, EachCharacterSpeaksByHisQuestState) {
         {"45", "Ne", "Děkuji Ti, že jsi riskoval život a přišel jsi až sem. Potřebuji aby mi někdo donesl mou "
                      "flétnu. Uděláš to pro mně?"},
         {"47", "Ano", "Našels tu Runu? Rychle, není moc času!"},
-        {"47", "Ne", "Vítej cizinče, už na tebe čekám. Teď dobře poslouchej co ti řeknu. Teď, když je meč "
-                     "nenávratně stracen, bude velice obtížné tvé poslání splnit. Dám ti však radu, jak se "
+        {"47", "Ne", "Vítej cizinče, už na tebe čekám. Dobře poslouchej, co ti řeknu. Teď, když je meč "
+                     "nenávratně ztracen, bude velice obtížné tvé poslání splnit. Dám ti však radu, jak se "
                      "Darionovi postavit a zůstat ochráněn před jeho smrtelnými kouzly. Dones mi Runu Světla a "
                      "naučím tě to, co jiní neumí."},
         {"62", "Ne", "Prosím, prosím pomoz mi. Vyhodili mě z domu a teď mi ho okupují. Když mi pomůžeš se dostat "

@@ -57,11 +57,17 @@ TEST_F(EncounterPickups, GoldAddsThirtySixToEightyFiveAndLeavesTheEmptiedSpot) {
     EXPECT_TRUE(cellIs(f.Mapa, kStartLeft, kStartTop, {{f.Krajina.at(0).ListImage(23)}, {f.Objekty.ListImage(38)}}));
 }
 
+// A purse above the largest sum (a save of an older game) is never cut back by a pick-up.
 TEST_F(EncounterPickups, GoldStopsAtTheLargestSumTheGameCanHold) {
-    Form1& f = inWorld({{0, 13, "2"}});
-    f.lblPenize.setCaption("32750");
-    meet(f);
-    EXPECT_EQ(f.lblPenize.Caption(), "32767");
+    for (const auto& [before, after] : {std::pair{"32750", "32767"}, std::pair{"40000", "40000"}}) {
+        SCOPED_TRACE(before);
+        restart();
+        Form1& f = inWorld({{0, 13, "2"}});
+        f.lblPenize.setCaption(before);
+        meet(f);
+        EXPECT_EQ(f.lblPenize.Caption(), after);
+        EXPECT_EQ(f.Objekt(0).Left(), -1000);
+    }
 }
 
 TEST_F(EncounterPickups, EachPickUpGoesToTheFirstFreeSlot) {

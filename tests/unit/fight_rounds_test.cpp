@@ -80,7 +80,8 @@ TEST_F(FightRounds, ACriticalHitNeedsTheMeterAboveSeventyAndDoublesTheDamage) {
         const char* meter;
         bool wantCritical;  // the clock is set to a reading whose re-seed rolls a critical (or not)
         bool critical;
-    } cases[] = {{"70", true, false}, {"71", true, true}, {"71", false, false}, {"200", true, true}};
+    } cases[] = {{"70", true, false},    {"71", true, true},    {"71", false, false},
+                 {"200", true, true},    {"32767", false, false}, {"40000", true, true}};
     Form1& f = against(5);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.meter) + (c.wantCritical ? " lucky" : " unlucky"));
@@ -105,7 +106,10 @@ TEST_F(FightRounds, ACriticalHitNeedsTheMeterAboveSeventyAndDoublesTheDamage) {
             EXPECT_EQ(f.lblInfo.Caption(), QString::fromUtf8("Nepřítel ztratil 3 životů!"));
             EXPECT_EQ(f.ZivotyStvury.Caption(), "47");
             EXPECT_GE(vb::Val(f.Kriticak.Caption()), vb::Val(c.meter));
+            // The meter grows only up to the top of its 16 bits.
+            EXPECT_LE(vb::Val(f.Kriticak.Caption()), 32767);
         }
+        EXPECT_FALSE(runtime().ended());
     }
 }
 
@@ -259,7 +263,8 @@ TEST_F(FightRounds, TheRaceAbilityChecksLevelAndManaAndPays) {
 
 TEST_F(FightRounds, TheSacrificeBuysOneHitPointForFortyTwoGold) {
     const struct { const char* gold; const char* hp; const char* goldAfter; const char* hpAfter; } cases[] = {
-        {"41", "10", "41", "10"}, {"42", "10", "0", "11"}, {"500", "16", "500", "16"}, {"100", "15", "58", "16"}};
+        {"41", "10", "41", "10"}, {"42", "10", "0", "11"}, {"500", "16", "500", "16"}, {"100", "15", "58", "16"},
+        {"40000", "10", "39958", "11"}};
     Form1& f = against(5);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.gold) + " " + c.hp);

@@ -60,6 +60,19 @@ TEST_F(FightVictory, TheLootRollsEdges) {
     }
 }
 
+// Looted gold follows the rule of every gold gain: it stops at 32767 and never cuts a larger purse.
+TEST_F(FightVictory, LootedGoldStopsAtTheLargestSum) {
+    Form1& f = fighting("4");
+    for (const auto& [before, after] : {std::pair{"32760", "32767"}, std::pair{"40000", "40000"}}) {
+        SCOPED_TRACE(before);
+        f.lblPenize.setCaption(before);
+        kill(f, seedFor([](const Korist& k) { return k.o == 60 && k.zlato > 10; }));
+        ASSERT_TRUE(f.lblZabito1.Caption().endsWith(QString::fromUtf8("všechny peníze.")));
+        EXPECT_EQ(f.lblPenize.Caption(), after);
+        f.lblZabito1.setCaption(QString::fromUtf8(kVitezstvi));
+    }
+}
+
 TEST_F(FightVictory, TheItemRangesEdgesAndItsPictureGoToTheFirstFreeSlot) {
     const struct { int k; const char* item; } cases[] = {
         {0, "lektvar"}, {10, "lektvar"}, {11, "maxlektvar"}, {21, "Kouzelnická hůl"}, {166, "Hůl s ornamenty"},

@@ -92,7 +92,9 @@ TEST_F(PlayersTest, CreateWritesTheHerosFirstTwoFilesByteForByte) {
 
 TEST_F(PlayersTest, CreateOverAnExistingPlayerInAnyLetterCaseLeavesHimAlone) {
     struct Case { const char* existing; const char* typed; };
-    for (const Case c : {Case{"Hrdina", "Hrdina"}, Case{"HRDINA", "hrdina"}, Case{"Čeněk", "čeněk"}}) {
+    // A name typed with combining accents, or saved so by an older game, is the same player too.
+    for (const Case c : {Case{"Hrdina", "Hrdina"}, Case{"HRDINA", "hrdina"}, Case{"Čeněk", "čeněk"},
+                         Case{"Čeněk", "c\u030Cene\u030Ck"}, Case{"C\u030Cene\u030Ck", "ČENĚK"}}) {
         SCOPED_TRACE(c.typed);
         restart();
         savePlayer(QString::fromUtf8(c.existing), heroLines(QString::fromUtf8(c.existing), "Vyber"));
@@ -106,29 +108,52 @@ TEST_F(PlayersTest, CreateOverAnExistingPlayerInAnyLetterCaseLeavesHimAlone) {
     }
 }
 
-TEST_F(PlayersTest, CreateWithANameThatCannotBeAFolderNameMakesNothing) {
-    for (const char* name : {"a/b", "a\\b", "C:x", "x?y", "<Hrdina>", "CON", "Hrdina "}) {
+// The wizard refuses such a name at its first step, so create never sees it and nothing is made;
+// "Hrdina" behind a zero-width space never reaches the real Hrdina's folder.
+TEST_F(PlayersTest, ANameThatCannotBeAFolderNameNeverReachesCreate) {
+    for (const char* name : {"a/b", "a\\b", "C:x", "x?y", "<Hrdina>", "CON", "Hrdina ", "\u200BHrdina"}) {
         SCOPED_TRACE(name);
         restart();
+        savePlayer("Hrdina", heroLines("Hrdina", "Svet1"));
         const auto before = everything();
         openMenu();
-        buildReady(QString::fromUtf8(name));
-        ASSERT_TRUE(boxes().empty()) << "the wizard itself refused the name";
-        click(menu().lblVytvor);
-        EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8("Varhelin | Hráč s tím to jménem již existuje.")});
+        nameHero(QString::fromUtf8(name));
+        const std::vector<QString> shown = boxes();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(shown[0].startsWith(QString::fromUtf8("Upozornění | "))) << shown[0].toStdString();
+        EXPECT_TRUE(menu().txtJmeno.Visible());
+        EXPECT_FALSE(menu().cmdBeru2.Visible());
         EXPECT_EQ(everything(), before);
-        expectWizardRestarted();
     }
 }
 
-TEST_F(PlayersTest, CreateWithoutAPlayersFolderFailsTheSameWay) {
-    openMenu();
-    ASSERT_TRUE(QDir(savePath("")).removeRecursively());
-    buildReady("Hrdina");
-    click(menu().lblVytvor);
-    EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8("Varhelin | Hráč s tím to jménem již existuje.")});
-    EXPECT_FALSE(QFileInfo::exists(savePath("")));
-    expectWizardRestarted();
+// A players folder that is missing, or a file standing where it or the hero's folder must go: the
+// player reads which place cannot be written, and the wizard starts again.
+TEST_F(PlayersTest, CreateThatCannotWriteThePlayersFolderSaysWhere) {
+    struct Case { const char* what; QString blocked; std::function<void()> lay; };
+    const auto fileAt = [this](const QString& relative) {
+        QFile f(gameDir() + "/" + relative);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    const auto noSave = [this] { ASSERT_TRUE(QDir(savePath("")).removeRecursively()); };
+    // The file for the players folder comes last: a new start cannot clear it away.
+    for (const Case& c : {Case{"no players folder", "Save", noSave},
+                          Case{"a file for the hero's folder", "Save/hrdina", [&] { fileAt("Save/hrdina"); }},
+                          Case{"a file for the players folder", "Save", [&] { noSave(); fileAt("Save"); }}}) {
+        SCOPED_TRACE(c.what);
+        restart();
+        openMenu();
+        c.lay();
+        const auto before = everything();
+        buildReady("Hrdina");
+        click(menu().lblVytvor);
+        EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8("Varhelin | Hráče nelze vytvořit: do „%1“ nelze "
+                                                                  "zapisovat. Zkontrolujte, zda složka Save existuje "
+                                                                  "a lze do ní zapisovat.")
+                                                    .arg(gameDir() + "/" + c.blocked)});
+        EXPECT_EQ(everything(), before);
+        expectWizardRestarted();
+    }
 }
 
 TEST_F(PlayersTest, AWizardRestartedAfterAFailureCreatesTheNextName) {
@@ -162,6 +187,44 @@ TEST_F(PlayersTest, PlayHandsTheNewHeroToTheAdventureScreen) {
     for (const auto& [label, caption] : expected) EXPECT_EQ(label->Caption(), caption) << label->Name().toStdString();
     for (int i = 0; i < 10; ++i) EXPECT_EQ(f.Inventar(i).Tag(), i < 3 ? "lektvar" : "nic") << i;
     EXPECT_TRUE(f.Spusteni.Enabled());
+}
+
+// A hero named through the wizard's controls keeps one name everywhere: the folder, the first line
+// of every save and the list entry are the composed name, so he plays, saves and continues.
+TEST_F(PlayersTest, ANamedHeroPlaysSavesAndContinuesUnderTheSameName) {
+    struct Case { const char* typed; const char* stored; };
+    for (const Case c :
+         {Case{"Dus\u030Can C\u030Cene\u030Ck", "Dušan Čeněk"}, Case{"Ödön Łukasz-Müller", "Ödön Łukasz-Müller"}}) {
+        SCOPED_TRACE(c.stored);
+        restart();
+        const QString name = QString::fromUtf8(c.stored);
+        const QByteArray firstLine = vb::toCp1250(name) + "\r\n";
+        // A second after the adventure screen opens, the hero is restored under his name; he saves.
+        const auto restoredAndSaved = [&]() -> Form1& {
+            advance(1000);
+            Form1& f = vb::form<Form1>();
+            EXPECT_EQ(f.JmenoHrace.Caption(), name);
+            click(f.UkazMenu);
+            click(f.lblSave);
+            EXPECT_EQ(f.lblHlavniInfo.Caption(), QString::fromUtf8("Hra úspěšně uložena!"));
+            EXPECT_TRUE(fileBytes(savePath(name + "/Postava.sav")).startsWith(firstLine));
+            return f;
+        };
+        openMenu();
+        buildReady(QString::fromUtf8(c.typed));
+        click(menu().lblVytvor);
+        click(menu().lblHrat);
+        Form1& f = restoredAndSaved();
+        click(f.UkazMenu);
+        click(f.lblDoMenu);
+        EXPECT_EQ(listed(), QStringList{name});
+        pick(name);
+        click(menu().lblPokracovat);
+        restoredAndSaved();
+        EXPECT_TRUE(boxes().empty());
+        EXPECT_FALSE(runtime().ended());
+        EXPECT_EQ(QDir(savePath("")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{name});
+    }
 }
 
 TEST_F(PlayersTest, ContinueIntoAWorldWritesTheLabelsAndTheBagFromTheFile) {

@@ -60,16 +60,46 @@ protected:
     }
 };
 
-TEST_F(WizardTest, RefusesAFullStopAndAMissingNameAndKeepsTheTextAsTyped) {
-    struct Case { const char* typed; const char* message; };
-    for (const Case c : {Case{"Jméno hráče", "Prosím zadejte své jméno!"}, Case{"", "Prosím zadejte své jméno!"},
-                         Case{".", "Ve svém jméně nepoužívejte tečky!"},
-                         Case{"Jan.Novák", "Ve svém jméně nepoužívejte tečky!"},
-                         Case{"Jméno hráče.", "Ve svém jméně nepoužívejte tečky!"}}) {
+// Names the save files cannot hold exactly, names hiding invisible characters and names no folder
+// can bear are refused at the first step, each with what is wrong; the text stays as typed.
+TEST_F(WizardTest, RefusesANameThatCannotNameItsPlayerAndKeepsTheTextAsTyped) {
+    const QString foreign = "Hra neumí uložit %1. Použijte ve jméně písmena české nebo jiné středoevropské abecedy.";
+    const QString invisible = "Jméno obsahuje neviditelné nebo řídicí znaky (%1). Smažte je a napište jméno znovu.";
+    const QString folder = "Název složky hráče nemůže obsahovat %1. Zvolte prosím jiné jméno.";
+    const QString reserved = "Jméno „%1“ je vyhrazeno systému, složka hráče se tak jmenovat nemůže. Zvolte prosím jiné jméno.";
+    struct Case { const char* typed; QString message; };
+    for (const Case& c : {
+             Case{"Jméno hráče", "Prosím zadejte své jméno!"},
+             Case{"", "Prosím zadejte své jméno!"},
+             Case{"   ", "Prosím zadejte své jméno!"},
+             // The hint typed with combining accents is the hint all the same.
+             Case{"Jme\u0301no hra\u0301c\u030Ce", "Prosím zadejte své jméno!"},
+             Case{".", "Ve svém jméně nepoužívejte tečky!"},
+             Case{"Jan.Novák", "Ve svém jméně nepoužívejte tečky!"},
+             Case{"Jméno hráče.", "Ve svém jméně nepoužívejte tečky!"},
+             Case{"Иван", foreign.arg("znaky „И“, „в“, „а“, „н“")},
+             Case{"Søren", foreign.arg("znak „ø“")},
+             Case{"Ben \U0001F600", foreign.arg("znak „\U0001F600“")},
+             // Composed, ï is still no letter of Windows-1250.
+             Case{"nai\u0308ve", foreign.arg("znak „ï“")},
+             Case{"Bq\u0301", foreign.arg("znak U+0301")},
+             // An emoji family: the faces are named; the joiners between them go with them.
+             Case{"\U0001F468\u200D\U0001F469\u200D\U0001F467", foreign.arg("znaky „\U0001F468“, „\U0001F469“, „\U0001F467“")},
+             Case{"\u200BBob", invisible.arg("U+200B")},
+             Case{"Bo\u00ADb\u2060", invisible.arg("U+00AD, U+2060")},
+             Case{"Bob\u00A0Novák", invisible.arg("U+00A0")},
+             Case{"Bob\tNovák\a", invisible.arg("U+0009, U+0007")},
+             Case{"C:x", folder.arg("znak „:“")},
+             Case{"a/b\\c?/", folder.arg("znaky „/“, „\\“, „?“")},
+             Case{"<Hrdina> \"*|", folder.arg("znaky „<“, „>“, „\"“, „*“, „|“")},
+             Case{"Hrdina ", "Jméno nesmí končit mezerou."},
+             Case{"Jméno hráče ", "Jméno nesmí končit mezerou."},
+             Case{"CON", reserved.arg("CON")},
+             Case{"lpt1", reserved.arg("lpt1")}}) {
         SCOPED_TRACE(c.typed);
         restart();
         nameHero(QString::fromUtf8(c.typed));
-        EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8("Upozornění | ") + QString::fromUtf8(c.message)});
+        EXPECT_EQ(boxes(), std::vector<QString>{"Upozornění | " + c.message});
         EXPECT_EQ(menu().txtJmeno.Text(), QString::fromUtf8(c.typed));
         EXPECT_TRUE(menu().txtJmeno.Visible());
         EXPECT_TRUE(menu().cmdOK3.Visible());
@@ -77,13 +107,18 @@ TEST_F(WizardTest, RefusesAFullStopAndAMissingNameAndKeepsTheTextAsTyped) {
     }
 }
 
-TEST_F(WizardTest, AcceptsAnyOtherNameUpToThirtyCharacters) {
-    for (const char* typed : {"jméno hráče", "Jméno hráče ", "Ó! Žluťoučký kůň, 100%", "a"}) {
-        SCOPED_TRACE(typed);
+// A name goes on in composed form (NFC): the box, which create and play read, and the label show it.
+TEST_F(WizardTest, AcceptsAnyOtherNameUpToThirtyCharactersInComposedForm) {
+    struct Case { const char* typed; const char* stored; };
+    for (const Case c : {Case{"jméno hráče", "jméno hráče"}, Case{"Ó! Žluťoučký kůň, 100%", "Ó! Žluťoučký kůň, 100%"},
+                         Case{"a", "a"}, Case{" Ödön Łukasz-Müller", " Ödön Łukasz-Müller"},
+                         Case{"Dus\u030Can C\u030Cene\u030Ck", "Dušan Čeněk"}, Case{"Žofie „Žofka“ €", "Žofie „Žofka“ €"}}) {
+        SCOPED_TRACE(c.typed);
         restart();
-        nameHero(QString::fromUtf8(typed));
+        nameHero(QString::fromUtf8(c.typed));
         EXPECT_TRUE(boxes().empty());
-        EXPECT_EQ(menu().lblUkaz.Caption(), QString::fromUtf8(typed));
+        EXPECT_EQ(menu().lblUkaz.Caption(), QString::fromUtf8(c.stored));
+        EXPECT_EQ(menu().txtJmeno.Text(), QString::fromUtf8(c.stored));
         EXPECT_TRUE(menu().TypPostavy.Visible());
     }
     restart();

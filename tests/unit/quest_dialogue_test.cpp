@@ -92,13 +92,17 @@ TEST_F(QuestDialogue, ACarriedOrEquippedFluteDoesNotCount) {
 }
 
 TEST_F(QuestDialogue, TheBardsGoldStopsAtTheTopOfItsRange) {
-    Form1& f = questWorld({"Ano", "Ne", "Ne"});
-    f.lblPenize.setCaption("32600");
-    f.Inventar(0).setTag(fletna);
-    meet(f, 28);
-    click(f.BardAno);
-    EXPECT_EQ(f.Ukol1.Caption(), "Hotovo");
-    EXPECT_EQ(f.lblPenize.Caption(), "32767");
+    for (const auto& [before, after] : {std::pair{"32600", "32767"}, std::pair{"40000", "40000"}}) {
+        SCOPED_TRACE(before);
+        restart();
+        Form1& f = questWorld({"Ano", "Ne", "Ne"});
+        f.lblPenize.setCaption(before);
+        f.Inventar(0).setTag(fletna);
+        meet(f, 28);
+        click(f.BardAno);
+        EXPECT_EQ(f.Ukol1.Caption(), "Hotovo");
+        EXPECT_EQ(f.lblPenize.Caption(), after);
+    }
 }
 
 TEST_F(QuestDialogue, RefusingTheBardInEitherOpenStateStartsTheFightWithHim) {

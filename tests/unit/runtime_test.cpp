@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/controlarray.h"
 #include "platform/drawn.h"
+#include "platform/keys.h"
 #include "platform/native.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -216,9 +217,9 @@ TEST_F(RuntimeTest, WindowEventsReachTheScreenAndSurviveItsUnload) {
     Probe& p = probe();
     p.setKeyPreview(true);
     p.Show();
-    QTest::keyRelease(p.widget(), Qt::Key_Left);
+    QTest::keyClick(p.widget(), Qt::Key_Left);
     EXPECT_EQ(journal.back(), "key 37");
-    QTest::keyRelease(p.widget(), Qt::Key_Return);
+    QTest::keyClick(p.widget(), Qt::Key_Return);
     EXPECT_EQ(journal.back(), "destroyed");
     EXPECT_FALSE(runtime().isLoaded("Probe"));
 
@@ -230,6 +231,52 @@ TEST_F(RuntimeTest, WindowEventsReachTheScreenAndSurviveItsUnload) {
     EXPECT_FALSE(runtime().isLoaded("Probe"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // Qt deletes the old widgets now
     EXPECT_FALSE(runtime().ended());
+}
+
+// The release of a key pressed in another window (a message box that closed on the press) is not
+// a key of the screen; a whole press and release on it is.
+TEST_F(RuntimeTest, AScreenHearsAKeysReleaseOnlyWhenItSawThePress) {
+    Probe& p = probe();
+    p.setKeyPreview(true);
+    p.Show();
+    QWidget box;
+    box.show();
+    QTest::keyPress(&box, Qt::Key_Escape);
+    QTest::keyRelease(p.widget(), Qt::Key_Escape);
+    p.playerKeyUp(vb::vbKeyEscape, 0);
+    EXPECT_EQ(journal.back(), "load designed");
+
+    QTest::keyPress(p.widget(), Qt::Key_Escape);
+    QTest::keyRelease(p.widget(), Qt::Key_Escape);
+    EXPECT_EQ(journal.back(), "key 27");
+    QTest::keyRelease(p.widget(), Qt::Key_Escape);  // a second release without a press
+    key(p, vb::vbKeyLeft);
+    EXPECT_EQ(journal, (std::vector<QString>{"load designed", "key 27", "key 37"}));
+}
+
+// A screen waiting for its restore ignores the mouse and the keys: nothing runs, neither from the
+// window system nor from the driver, and a key pressed then is not heard when it is released later.
+TEST_F(RuntimeTest, AScreenThatTakesNoInputIgnoresMouseAndKeys) {
+    Probe& p = probe();
+    p.setKeyPreview(true);
+    p.setTakesInput(false);
+    p.Show();
+    p.Slots(1).Move(0, 0, 600, 600);
+    click(p.Slots(1));
+    QTest::mouseClick(p.Slots(1).widget(), Qt::LeftButton);
+    p.Check.playerClick();
+    QTest::mouseClick(p.Check.widget(), Qt::LeftButton);
+    key(p, vb::vbKeyLeft);
+    QTest::keyPress(p.widget(), Qt::Key_Right);
+    EXPECT_EQ(journal, std::vector<QString>{"load designed"});
+    EXPECT_EQ(p.Check.Value(), 0);
+
+    p.setTakesInput(true);
+    QTest::keyRelease(p.widget(), Qt::Key_Right);
+    EXPECT_EQ(journal.back(), "load designed");
+    click(p.Slots(1));
+    key(p, vb::vbKeyLeft);
+    EXPECT_EQ(journal, (std::vector<QString>{"load designed", "slot 1", "key 37"}));
 }
 
 }  // namespace

@@ -314,21 +314,32 @@ TEST_F(SaveFolder, PositionFileIsDeletedAndMayBeMissing) {
     EXPECT_TRUE(readPositions("Hrdina").isEmpty());
 }
 
-TEST_F(SaveFolder, MakingAnExistingFolderFailsInAnyLetterCase) {
+// The same player in any letter case and in either Unicode form: an older game may have made the
+// folder with combining accents.
+TEST_F(SaveFolder, MakingAnExistingFolderFailsInAnyLetterCaseAndForm) {
     makeSaveFolder("Hrdina");
-    for (const char* jmeno : {"Hrdina", "hrdina", "HRDINA"})
-        ocekavejChybu(vb::errPathFileAccess, [&] { makeSaveFolder(jmeno); });
-    EXPECT_EQ(seznam("Save"), QStringList({"Hrdina"}));
+    ASSERT_TRUE(QDir().mkpath(cesta(QString::fromUtf8("Save/C\u030Cene\u030Ck"))));
+    for (const char* jmeno : {"Hrdina", "hrdina", "HRDINA", "Čeněk", "čENĚK"})
+        ocekavejChybu(vb::errFileExists, [&] { makeSaveFolder(QString::fromUtf8(jmeno)); });
+    EXPECT_EQ(seznam("Save"), QStringList({QString::fromUtf8("C\u030Cene\u030Ck"), "Hrdina"}));
 }
 
-TEST_F(SaveFolder, MakingFailsWithoutPlayersFolder) {
-    ASSERT_TRUE(QDir(cesta("Save")).removeRecursively());
+// Nowhere to make the folder: no players folder, or a plain file standing in its place or in the
+// player's. The players folder missing is its own error, so the player can be told.
+TEST_F(SaveFolder, MakingFailsWhereNoFolderCanBeMade) {
+    zapis("Save/hrdina", "");
     ocekavejChybu(vb::errPathFileAccess, [] { makeSaveFolder("Hrdina"); });
+    EXPECT_EQ(seznam("Save"), QStringList({"hrdina"}));
+    ASSERT_TRUE(QDir(cesta("Save")).removeRecursively());
+    ocekavejChybu(vb::errPathNotFound, [] { makeSaveFolder("Hrdina"); });
     EXPECT_EQ(seznam(""), QStringList());
+    zapis("Save", "");
+    ocekavejChybu(vb::errPathNotFound, [] { makeSaveFolder("Hrdina"); });
+    EXPECT_EQ(seznam(""), QStringList({"Save"}));
 }
 
 // A name is a folder name: whatever would reach outside the players folder, or could not be a
-// folder on another system, fails like an existing folder and changes nothing on disk.
+// folder on another system, fails and changes nothing on disk.
 TEST_F(SaveFolder, RefusedNamesMakeNoFolder) {
     makeSaveFolder("Jiny");
     writeCharacterFile("Jiny", hrdina());

@@ -11,9 +11,9 @@ namespace {
 class TownEnd : public TownFixture {
 protected:
     // The example hero: every world passed once, 2000 gold, 500000 experience.
-    void saveWinner(const QString& race = "Paladin", const QString& name = "Vitez") {
-        saveTownHero([](profiles::PostavaSav& h) {
-            h.Penize = "2000";
+    void saveWinner(const QString& race = "Paladin", const QString& name = "Vitez", const QString& gold = "2000") {
+        saveTownHero([&](profiles::PostavaSav& h) {
+            h.Penize = gold;
             h.Skusenosti = "500000";
             h.MaxZivoty = "60";
             h.UtokMecem = "20";
@@ -123,6 +123,18 @@ TEST_F(TownEnd, TheRewardIsSavedAndTheEpilogueTakesOver) {
     EXPECT_EQ(t.lblSvet12.Caption(), "2");
     EXPECT_TRUE(t.Visible());
     EXPECT_EQ(t.Konto.Caption(), "5000");
+}
+
+// The reward is a gold gain like any other: it stops at 32767, and a larger purse keeps its gold.
+TEST_F(TownEnd, TheRewardStopsAtTheLargestSum) {
+    for (const auto& [before, after] : {std::pair{"31000", "32767"}, std::pair{"40000", "40000"}}) {
+        SCOPED_TRACE(before);
+        restart();
+        saveWinner("Paladin", "Vitez", before);
+        openTown("Vitez");
+        EXPECT_EQ(saveFile("Postava.sav", "Vitez")[6], after);
+        EXPECT_EQ(iniKey("Svet12", "Vitez"), "2");
+    }
 }
 
 }  // namespace

@@ -94,6 +94,44 @@ TEST_F(TownInventory, SwappingIntoSlotTenTradesTheBonuses) {
     EXPECT_EQ(t.lblStav.Caption(), "prenos");
 }
 
+// Equipping computes each attribute's new value whole; one that would leave the 16-bit range
+// refuses the item, which stays carried, as the adventure screen does. A swap that only lowers an
+// attribute at the top is allowed.
+TEST_F(TownInventory, AnItemThatWouldCarryAnAttributePastItsRangeStaysCarried) {
+    const auto golem = core::ucinekVeci("Golemovo kladivo");
+    const auto bastard = core::ucinekVeci(QString::fromUtf8("Meč Bastard"));
+    ASSERT_GT(golem[0], bastard[0]);
+    const struct { const char* carried; const char* equipped; const char* mec; bool refused; } cases[] = {
+        {"Meč Bastard", "nic", "32767", true},
+        {"Golemovo kladivo", "Meč Bastard", "32767", true},
+        {"Meč Bastard", "Golemovo kladivo", "32767", false},
+        {"lektvar", "nic", "32767", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.carried) + " over " + c.equipped);
+        restart();
+        Form3& t = bagOf({QString::fromUtf8(c.carried), "nic", "nic", "nic", "nic", "nic", "nic", "nic", "nic", "nic"},
+                         QString::fromUtf8(c.equipped));
+        t.lblMec.setCaption(c.mec);
+        slot(t, 0);
+        slot(t, 10);
+        ASSERT_FALSE(runtime().ended());
+        const auto nova = core::ucinekVeci(QString::fromUtf8(c.carried));
+        const auto stara = core::ucinekVeci(QString::fromUtf8(c.equipped));
+        if (c.refused) {
+            EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8("Varhelin | Tuto věc si nemůžeš nasadit.")});
+            EXPECT_EQ(t.lblMec.Caption(), c.mec);
+            EXPECT_EQ(t.Zbran.Caption(), QString::fromUtf8(c.equipped));
+            EXPECT_EQ(t.Inventar(10).Tag(), QString::fromUtf8(c.equipped));
+            EXPECT_EQ(t.lblStav.Caption(), "prenos");
+            EXPECT_EQ(t.lblStav.Tag(), QString::fromUtf8(c.carried));
+        } else {
+            EXPECT_TRUE(boxes().empty());
+            EXPECT_EQ(t.lblMec.Caption(), QString::number(32767 + nova[0] - stara[0]));
+            EXPECT_EQ(t.Zbran.Caption(), QString::fromUtf8(c.carried));
+        }
+    }
+}
+
 TEST_F(TownInventory, APotionCanBeEquippedWithoutBonusButNotDrunk) {
     Form3& t = bagOf({"lektvar", "nic", "nic", "nic", "nic", "nic", "nic", "nic", "nic", "nic"});
     slot(t, 0, vb::vbRightButton);

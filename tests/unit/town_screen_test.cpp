@@ -1,5 +1,9 @@
 // The town's screen: its controls at their places, the faces painted at load, and the ways
 // between the panels and out of the town.
+#include <QMessageBox>
+#include <QTest>
+
+#include "platform/keys.h"
 #include "town_fixture.h"
 
 namespace {
@@ -96,6 +100,30 @@ TEST_F(TownScreen, EscAndQuitEndTheGameAtOnce) {
     key(t, 27);
     EXPECT_TRUE(runtime().ended());
     EXPECT_TRUE(boxes().empty());
+}
+
+// The box closes on Esc going down; Esc coming up then reaches the town, which never saw it go down.
+TEST_F(TownScreen, AnEscThatClosesAMessageBoxDoesNotEndTheGame) {
+    saveTownHero();
+    Form3& t = openTown();
+    runtime().answerer = [](const vb::MessageBoxShown& shown) {
+        QMessageBox box;
+        box.setText(shown.text);
+        box.show();
+        QTest::keyPress(&box, Qt::Key_Escape);
+        EXPECT_FALSE(box.isVisible());
+        return int(vb::vbOK);
+    };
+    click(t.Svet12);
+    QTest::keyRelease(t.widget(), Qt::Key_Escape);
+    EXPECT_FALSE(runtime().ended());
+    // The same through the driver's steps: only the release reaches the town.
+    click(t.Svet12);
+    t.playerKeyUp(vb::vbKeyEscape, 0);
+    EXPECT_FALSE(runtime().ended());
+    EXPECT_EQ(runtime().boxesShown.size(), 2u);
+    QTest::keyClick(t.widget(), Qt::Key_Escape);
+    EXPECT_TRUE(runtime().ended());
 }
 
 TEST_F(TownScreen, TheQuitButtonEndsTheGame) {

@@ -1,4 +1,8 @@
 // The smith: choosing and buying a weapon, the sell counter and selling.
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
 #include "core/catalogue.h"
 #include "town_fixture.h"
 
@@ -82,6 +86,33 @@ TEST_F(TownSmith, AKeyInTheListDropsTheChoice) {
     EXPECT_EQ(t.Konto.Caption(), "1000");
 }
 
+// Enter pressed in the list while the typed letters are still held: a text of the list or any
+// other text, Enter neither makes a choice nor adds the text to the list, and nothing ends.
+TEST_F(TownSmith, EnterAfterTypedTextChoosesNothing) {
+    for (const char* typed : {"Kyj ochrany", "xyz"}) {
+        SCOPED_TRACE(typed);
+        restart();
+        Form3& t = smith("1000");
+        QWidget* list = t.cmbZbrane.widget();
+        QApplication::setActiveWindow(t.widget());
+        list->setFocus();
+        const QByteArray keys(typed);
+        for (char c : keys) QTest::keyPress(list, c);
+        QTest::keyPress(list, Qt::Key_Return);
+        EXPECT_EQ(t.lblCena.Caption(), "0");
+        QTest::keyRelease(list, Qt::Key_Return);
+        for (auto c = keys.rbegin(); c != keys.rend(); ++c) QTest::keyRelease(list, *c);
+        ASSERT_FALSE(runtime().ended()) << boxes().at(0).toStdString();
+        EXPECT_EQ(t.cmbZbrane.ListCount(), 13);
+        EXPECT_EQ(qobject_cast<QComboBox*>(list)->count(), 13);
+        EXPECT_EQ(t.cmbZbrane.Tag(), "");
+        EXPECT_EQ(t.lblCena.Caption(), "0");
+        click(t.lblKoupit);
+        EXPECT_EQ(t.Konto.Caption(), "1000");
+        EXPECT_EQ(bag(t)[0], "nic");
+    }
+}
+
 TEST_F(TownSmith, SellsWhatLiesOnTheCounterForItsOffer) {
     struct Case { const char* item; const char* gold; };
     int hrac = 0;
@@ -104,6 +135,21 @@ TEST_F(TownSmith, SellsWhatLiesOnTheCounterForItsOffer) {
         EXPECT_EQ(t.picProdavana.Tag(), "nic");
         EXPECT_EQ(t.lblDam.Caption(), "0");
         EXPECT_FALSE(painted(t.picProdavana));
+    }
+}
+
+// A sale adds its offer like any gold gain: up to 32767, and never cutting a larger purse.
+TEST_F(TownSmith, ASaleStopsTheGoldAtTheLargestSum) {
+    for (const auto& [before, after] : {std::pair{"100", "2600"}, std::pair{"32000", "32767"},
+                                        std::pair{"40000", "40000"}}) {
+        SCOPED_TRACE(before);
+        restart();
+        Form3& t = smith(before, {"Runa", "nic", "nic", "nic", "nic", "nic", "nic", "nic", "nic", "nic"});
+        slot(t, 0);
+        mouseUp(t.picProdavana);
+        click(t.lblProdej);
+        EXPECT_EQ(t.Konto.Caption(), after);
+        EXPECT_EQ(t.picProdavana.Tag(), "nic");
     }
 }
 

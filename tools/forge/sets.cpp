@@ -58,6 +58,7 @@ void forgeSets(const QString& assetsDir, const QString& setsDir) {
     sets.add(numbered("Gfx", 22), black);
     sets.add("cursor.png", art::cursorPicture());
     sets.add("trash.png", art::trashPicture());
+    sets.add("icon.png", art::gameIconPicture());
     sets.writeQrc();
 }
 

@@ -55,7 +55,7 @@ void forgeSheets(const QString& setsDir, const QString& outDir) {
     if (!sets.exists()) fail("no picture sets in " + setsDir);
     for (const QString& set : sets.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
         writeSheet(picturesIn(QDir(sets.filePath(set))), outDir + "/" + set + ".png");
-    const QFileInfoList loose = picturesIn(sets);  // the cursor and the trash icon
+    const QFileInfoList loose = picturesIn(sets);  // the cursor, the trash icon and the window icon
     if (!loose.isEmpty()) writeSheet(loose, outDir + "/ikony.png");
 }
 

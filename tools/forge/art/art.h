@@ -27,5 +27,7 @@ QImage townPicture(int index);
 QImage cursorPicture();
 // The trash bin of the inventories; 32 x 32 with transparency.
 QImage trashPicture();
+// The game's window icon: the logo's sword on a medal; 64 x 64 with transparency.
+QImage gameIconPicture();
 
 }  // namespace art

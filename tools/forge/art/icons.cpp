@@ -1,4 +1,5 @@
-// The town's panel icons, the portal, the town's crest, the mouse cursor and the trash bin.
+// The town's panel icons, the portal, the town's crest, the mouse cursor, the trash bin and the
+// game's own window icon.
 #include <cmath>
 
 #include "art.h"
@@ -121,6 +122,24 @@ QImage cursorPicture() {
     c.outline();
     c.px(0, 0, ink);
     return c.image();
+}
+
+QImage gameIconPicture() {
+    Canvas c;
+    // The logo as a medal: a gold-rimmed disc of night blue with the Holy Sword upright on it.
+    c.shade(Mask().ellipse(0, 0, 32, 32), ramp(gold));
+    c.shade(Mask().ellipse(3, 3, 26, 26), ramp(navy));
+    for (auto s : {QPoint(8, 9), QPoint(23, 7), QPoint(24, 21), QPoint(7, 22)}) c.px(s.x(), s.y(), glowBlue);
+    const Ramp blade = ramp(silver);
+    c.shade(Mask().poly({{15, 5}, {16, 2}, {17, 5}, {17, 20}, {15, 20}}), blade);
+    c.line(16, 5, 16, 19, blade.shine);
+    c.shade(Mask().rect(10, 20, 12, 2), ramp(gold));
+    c.shade(Mask().rect(15, 22, 3, 5), ramp(leather));
+    c.shade(Mask().ellipse(14, 26, 5, 4), ramp(gold));
+    c.px(16, 20, ruby);
+    const QImage small = c.image();
+    // Twice the size, pixel for pixel, so that title bars and task bars scale it down crisply.
+    return small.scaled(64, 64, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 QImage trashPicture() {

@@ -3,7 +3,7 @@
 // large reward or a long climb never ends the game.
 #include <QString>
 
-namespace adventure {
+namespace core {
 
 constexpr int kNejmensi16 = -32768;
 constexpr int kNejvetsi16 = 32767;
@@ -13,4 +13,9 @@ inline bool vejdeSe16(long long hodnota) { return hodnota >= kNejmensi16 && hodn
 // The whole number of a caption plus `kolik`, held within the 16-bit range, as text.
 QString soucet16(const QString& hodnota, int kolik);
 
-}  // namespace adventure
+// Gold after a gain or a loss, the one rule of every road gold takes (a pick-up, loot, a reward,
+// a sale, a sacrifice): a gain stops at 32767, the most the town's counters hold, and never takes
+// away gold a hero already has above it.
+QString zlatoPo(const QString& zlato, double zmena);
+
+}  // namespace core

@@ -1,0 +1,101 @@
+// Message boxes speak Czech on their standard buttons and belong to the screen the player is
+// looking at: above its full-screen window, centred on it, holding every other input until answered.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "frontend/form2.h"
+#include "frontend/form8.h"
+#include "platform/czech.h"
+#include "platform/messagebox.h"
+#include "platform/screen.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+QString shownText(const QAbstractButton* button) { return button ? button->text().remove('&') : "(none)"; }
+
+class MessageBoxTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        ASSERT_TRUE(vb::speakCzech()) << "Qt's Czech catalogue is not installed (qt6-translations-l10n)";
+    }
+    // The runtime shows its own box, as in the game, instead of asking the test's answerer.
+    struct RealBoxes {
+        RealBoxes() {
+            vb::Runtime::instance().answerer = nullptr;
+            vb::setHeadless(false);
+        }
+        ~RealBoxes() { vb::setHeadless(true); }
+    };
+};
+
+TEST_F(MessageBoxTest, YesNoAndOkBoxesReadCzech) {
+    struct Case { int buttons; QList<QMessageBox::StandardButton> shown; QStringList texts; };
+    for (const Case& c : {Case{vb::vbYesNo, {QMessageBox::Yes, QMessageBox::No}, {"Ano", "Ne"}},
+                          Case{vb::vbYesNo | vb::vbExclamation, {QMessageBox::Yes, QMessageBox::No}, {"Ano", "Ne"}},
+                          Case{vb::vbOKOnly, {QMessageBox::Ok}, {"OK"}}}) {
+        SCOPED_TRACE(c.buttons);
+        const auto box = vb::makeMessageBox({"Opravdu?", c.buttons, "Varhelin"}, nullptr);
+        EXPECT_EQ(box->buttons().size(), c.shown.size());
+        QStringList texts;
+        for (QMessageBox::StandardButton b : c.shown) texts << shownText(box->button(b));
+        EXPECT_EQ(texts, c.texts);
+    }
+}
+
+TEST_F(MessageBoxTest, IconFollowsTheStyle) {
+    struct Case { int buttons; QMessageBox::Icon icon; };
+    for (const Case& c : {Case{vb::vbOKOnly, QMessageBox::NoIcon}, Case{vb::vbCritical, QMessageBox::Critical},
+                          Case{vb::vbExclamation, QMessageBox::Warning},
+                          Case{vb::vbYesNo | vb::vbExclamation, QMessageBox::Warning},
+                          Case{vb::vbInformation, QMessageBox::Information}}) {
+        SCOPED_TRACE(c.buttons);
+        EXPECT_EQ(vb::makeMessageBox({"Pozor", c.buttons, "Varhelin"}, nullptr)->icon(), c.icon);
+    }
+}
+
+TEST_F(MessageBoxTest, TheScreenShownLastIsInFront) {
+    EXPECT_EQ(runtime().frontScreen(), nullptr);
+    runtime().dispatch([] { vb::form<Form2>().Show(); });
+    EXPECT_EQ(runtime().frontScreen(), &vb::form<Form2>());
+    // The prologue over the menu, then back: the menu is in front again.
+    runtime().dispatch([] { vb::form<Form8>().Show(); });
+    EXPECT_EQ(runtime().frontScreen(), &vb::form<Form8>());
+    click(vb::form<Form8>().lblBack);
+    EXPECT_EQ(runtime().frontScreen(), &vb::form<Form2>());
+}
+
+// The game's own box, end to end: owned by the screen in front, modal, centred on it, answered
+// with a click on its Czech "Ne".
+TEST_F(MessageBoxTest, TheGamesBoxBelongsToTheScreenInFrontAndIsAnsweredInCzech) {
+    runtime().dispatch([] { vb::form<Form2>().Show(); });
+    runtime().dispatch([] { vb::form<Form8>().Show(); });
+    QWidget* prologue = vb::form<Form8>().widget();
+    RealBoxes real;
+    struct Seen { QWidget* parent = nullptr; Qt::WindowModality modality = Qt::NonModal; QPoint centre; QStringList buttons; } seen;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        seen = {box->parentWidget(), box->windowModality(), box->frameGeometry().center(),
+                {shownText(box->button(QMessageBox::Yes)), shownText(box->button(QMessageBox::No))}};
+        box->button(QMessageBox::No)->click();
+    });
+    // Should the box not be found, it is closed all the same, so the test cannot hang.
+    QTimer::singleShot(3000, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) box->reject();
+    });
+    int answer = 0;
+    runtime().dispatch([&] { answer = vb::MsgBox(QString::fromUtf8("Opravdu odejít?"), vb::vbYesNo); });
+    EXPECT_EQ(answer, vb::vbNo);
+    EXPECT_EQ(seen.parent, prologue);
+    EXPECT_EQ(seen.modality, Qt::ApplicationModal);
+    EXPECT_EQ(seen.buttons, QStringList({"Ano", "Ne"}));
+    const QPoint centre = prologue->frameGeometry().center();
+    EXPECT_LE((seen.centre - centre).manhattanLength(), 4) << seen.centre.x() << "," << seen.centre.y();
+}
+
+}  // namespace

@@ -218,6 +218,10 @@ private:
     void zavriDialog(vb::Frame& briefing, const vb::Label& ukol, vb::PictureBox& ano, vb::PictureBox& ne,
                      vb::PictureBox& odpoved);
     void prijmiUkol(vb::Label& ukol, vb::Frame& briefing);
+    // After a dialogue: the map comes back unless a fight or the level-up panel has the screen.
+    void zpetNaMapu();
+    // The hero walks again only once nothing holds him: no fight, level-up panel, dialogue or log.
+    void pustHrace();
 
 public:
 

@@ -29,6 +29,8 @@ void Form1::pridejBod(vb::Label& vlastnost, int kolik) {
         DalsiLevel.setVisible(false);
         Mapa.setVisible(true);
         zbyva.setCaption("3");
+        // A dialogue closed while the panel was open left the hero for the panel to free.
+        pustHrace();
     }
 }
 

@@ -64,6 +64,13 @@ void Form1::Form_KeyUp(int KeyCode, int) {
     }
 }
 
+void Form1::pustHrace() {
+    const vb::Control* drzi[] = {&Arena, &DalsiLevel, &Briefing1, &Briefing2, &Briefing3, &QuestLog};
+    for (const vb::Control* c : drzi)
+        if (c->Visible()) return;
+    Hrac.setTag("normal");
+}
+
 void Form1::MoznostPohybu() {
     int left = Hrac.Left(), top = Hrac.Top();
     if (smer == "vlevo") left -= 480;
@@ -75,6 +82,13 @@ void Form1::MoznostPohybu() {
     if (cil >= 0) {
         const QString obrazek = Pole(cil).Caption();
         if (Mapa.Tag() == "odemceno" && obrazek == "8") {
+            // The saves keep only the bag and the equipped item: an item carried through the gate
+            // would be lost, so the gate waits until it is put down.
+            if (lblStav.Caption() == "prenos") {
+                verdikt = "ne";
+                lblHlavniInfo.setCaption(QString::fromUtf8("Nejdřív odlož předmět, který neseš."));
+                return;
+            }
             const QString jmeno = JmenoHrace.Caption();
             const int dokonceno = profiles::worldCount(profiles::readKey(jmeno, Level.Caption()));
             profiles::writeKey(jmeno, Level.Caption(), QString::number(dokonceno + 1));

@@ -49,7 +49,7 @@ void Form1::HScroll1_Scroll() { HScroll1_Change(); }
 void Form1::lblBack_Click() {
     QuestLog.setVisible(false);
     Mapa.setVisible(true);
-    Hrac.setTag("normal");
+    pustHrace();
     HScroll1.setValue(0);
     QuestText.setLeft(240);
 }

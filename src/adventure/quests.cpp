@@ -39,17 +39,22 @@ void Form1::ukazOdpoved(vb::Label& kecy, const char* veta, vb::PictureBox& ano, 
 void Form1::prijmiUkol(vb::Label& ukol, vb::Frame& briefing) {
     ukol.setCaption(kAno);
     briefing.setVisible(false);
-    Mapa.setVisible(true);
-    Hrac.setTag("normal");
+    zpetNaMapu();
+}
+
+// A dialogue can be open together with a fight (a character and a monster on one cell) or under
+// the level-up panel; closing it must not free the hero from either.
+void Form1::zpetNaMapu() {
+    if (!Arena.Visible() && !DalsiLevel.Visible()) Mapa.setVisible(true);
+    pustHrace();
 }
 
 // A closed quest keeps its last line and the answer button, so meeting the character again shows
 // that line and a way back to the map.
 void Form1::zavriDialog(vb::Frame& briefing, const vb::Label& ukol, vb::PictureBox& ano, vb::PictureBox& ne,
                         vb::PictureBox& odpoved) {
-    Mapa.setVisible(true);
-    Hrac.setTag("normal");
     briefing.setVisible(false);
+    zpetNaMapu();
     const bool uzavreny = ukol.Caption() == kHotovo;
     ano.setVisible(!uzavreny);
     ne.setVisible(!uzavreny);
@@ -129,9 +134,9 @@ void Form1::ManikAno_Click() {
     odejdeZMapy(31, 0, 4320);
     Ukol3.setCaption(kHotovo);
     Ukol3Tag.setCaption("dum");
+    // The hero stays until the thanks are closed: walking off under the open dialogue would reach
+    // the gate with a save that refuses while a dialogue is open.
     ukazOdpoved(Kecy3, "Velice ti děkuji.", ManikAno, ManikNe, ManikOdpoved);
-    // The hero may walk on while the thanks are still shown.
-    Hrac.setTag("normal");
     lblSkusenosti.setCaption(vb::singleText(float(vb::Val(lblSkusenosti.Caption())) + 5000.0f));
 }
 

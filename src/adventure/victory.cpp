@@ -17,7 +17,7 @@ void Form1::lblOK2_Click() {
     lblInfo.setCaption(QString::fromUtf8("Jsi na řadě..."));
     Mapa.setVisible(true);
     Arena.setVisible(false);
-    Hrac.setTag("normal");
+    pustHrace();
     pridejZkusenosti(vb::CInt(UrovenNestvury.Caption()) * 150 + 65);
     cmdZautocitMecem.setVisible(true);
     cmdZautocitMagii.setVisible(true);

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 namespace vb {
@@ -16,7 +15,6 @@ bool speakCzech() {
         return false;
     }
     QCoreApplication::installTranslator(loaded);
-    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
     catalogue = loaded;
     return true;
 }

@@ -165,6 +165,33 @@ TEST_P(Completion, CountsSavesTwiceAndOpensTheTown) {
 INSTANTIATE_TEST_SUITE_P(Counts, Completion, ::testing::Values("", "1"),
                          [](const auto& info) { return std::string(*info.param ? "AfterOne" : "First"); });
 
+// The saves keep only the bag and the equipped item: the open gate waits while an item is carried,
+// and says why.
+TEST_F(AdventureMovement, TheOpenGateWaitsWhileAnItemIsCarried) {
+    QList<int> tiles = plain();
+    tiles[kRightOfStart] = 7;
+    writeWorld("Svet3", 0, tiles, {{5, 5, "1"}});
+    saveHero("Svet3");
+    writeSaveFile("Hlavni.sav", {"Svet3"});
+    Form1& f = continueHero();
+    ASSERT_EQ(f.Mapa.Tag(), "odemceno");
+    mouseUp(f.Inventar(1));
+    ASSERT_EQ(f.lblStav.Caption(), "prenos");
+    press(f, vb::vbKeyRight);
+    EXPECT_EQ(f.lblHlavniInfo.Caption(), QString::fromUtf8("Nejdřív odlož předmět, který neseš."));
+    EXPECT_EQ(f.Hrac.Left(), 0);
+    EXPECT_EQ(screen(), &f);
+    EXPECT_FALSE(runtime().isLoaded("Form3"));
+    EXPECT_EQ(iniKey("Svet3"), "0");
+    EXPECT_EQ(f.lblStav.Tag(), "lektvar");
+
+    mouseUp(f.Inventar(1));
+    press(f, vb::vbKeyRight);
+    EXPECT_TRUE(runtime().isLoaded("Form3"));
+    EXPECT_EQ(iniKey("Svet3"), "1");
+    EXPECT_EQ(saveFile("Postava.sav")[8], "lektvar");
+}
+
 TEST_F(AdventureMovement, EscEndsTheProgramWithoutSaving) {
     Form1& f = walkingIn();
     f.lblSave.setTag("ano");

@@ -188,8 +188,14 @@ TEST_F(QuestDialogue, TheDwarfWantsAllFiveOccupiersGone) {
     EXPECT_EQ(f.Objekt(31).Left(), -1000);
     EXPECT_TRUE(plainGround(f, 0, 4320));
     expectAnswer(f.ManikAno, f.ManikNe, f.ManikOdpoved);
-    // The hero may walk on while the thanks are still shown.
+    // The hero stays while the thanks are shown; their button lets him walk on.
+    EXPECT_EQ(f.Hrac.Tag(), "boj");
+    key(f, vb::vbKeyUp);
+    EXPECT_EQ(f.Hrac.Top(), 4320);
+    click(f.ManikOdpoved);
     EXPECT_EQ(f.Hrac.Tag(), "normal");
+    key(f, vb::vbKeyUp);
+    EXPECT_EQ(f.Hrac.Top(), 3840);
 }
 
 TEST_F(QuestDialogue, TheDwarfsNoRefusesBeforeAndEncouragesAfterAccepting) {

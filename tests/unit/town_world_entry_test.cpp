@@ -27,7 +27,6 @@ protected:
 TEST_F(TownWorldEntry, APortalSavesAndOpensItsWorld) {
     Form3& t = hall({});
     t.Konto.setCaption("300");
-    slot(t, 0);  // carried at the click: lost
     click(t.Svet3);
     EXPECT_FALSE(runtime().isLoaded("Form3"));
     ASSERT_TRUE(runtime().isLoaded("Form1"));
@@ -38,15 +37,52 @@ TEST_F(TownWorldEntry, APortalSavesAndOpensItsWorld) {
     EXPECT_EQ(f.lblPenize.Caption(), "300");
     EXPECT_EQ(f.UtokMecem.Caption(), "3");
     EXPECT_EQ(f.lblMaxZivoty.Caption(), "16");
-    EXPECT_EQ(f.Inventar(0).Tag(), "nic");
+    EXPECT_EQ(f.Inventar(0).Tag(), "lektvar");
     EXPECT_EQ(f.Inventar(3).Tag(), "Runa");
     EXPECT_TRUE(f.Spusteni.Enabled());
     EXPECT_EQ(iniKey("Nedohrano"), "0");
     const QStringList file = saveFile("Postava.sav");
     EXPECT_EQ(file[6], "300");
-    EXPECT_EQ(file[7], "nic");
+    EXPECT_EQ(file[7], "lektvar");
     EXPECT_EQ(file[20], "Vyber");
     EXPECT_TRUE(boxes().empty());
+}
+
+// An item carried on the cursor or left on the smith's counter is in no slot the entry saves: the
+// portal says so and waits, with nothing written, until the item is put away or sold.
+TEST_F(TownWorldEntry, NoPortalIsTakenWhileAnItemWouldBeLeftBehind) {
+    const struct { const char* where; const char* message; } cases[] = {
+        {"cursor", "Nejdřív odlož předmět, který neseš."},
+        {"counter", "Na kovářově pultu ti zůstal předmět. Prodej ho, nebo si ho vezmi zpět."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        restart();
+        Form3& t = hall({});
+        slot(t, 3);
+        if (QString(c.where) == "counter") {
+            click(t.Command2);
+            mouseUp(t.picProdavana);
+            click(t.lblOdchod);
+        }
+        const QByteArray postava = fileBytes("Postava.sav");
+        click(t.Svet3);
+        EXPECT_EQ(boxes(), std::vector<QString>{"Varhelin | " + QString::fromUtf8(c.message)});
+        EXPECT_FALSE(runtime().isLoaded("Form1"));
+        EXPECT_TRUE(t.Visible());
+        EXPECT_EQ(fileBytes("Postava.sav"), postava);
+
+        // Back in the bag, the Rune goes along into the world.
+        if (QString(c.where) == "counter") {
+            click(t.Command2);
+            mouseUp(t.picProdavana);
+            click(t.lblOdchod);
+        }
+        slot(t, 3);
+        click(t.Svet3);
+        ASSERT_TRUE(runtime().isLoaded("Form1"));
+        EXPECT_EQ(vb::form<Form1>().Inventar(3).Tag(), "Runa");
+        EXPECT_EQ(saveFile("Postava.sav")[10], "Runa");
+    }
 }
 
 // A world passed once opens again; twice is refused with nothing written.

@@ -1,12 +1,17 @@
-// Message boxes speak Czech on their standard buttons and belong to the screen the player is
-// looking at: above its full-screen window, centred on it, holding every other input until answered.
+// Message boxes and the song's file dialog speak Czech on the parts Qt draws, and belong to the
+// screen the player is looking at: above its full-screen window, holding every other input.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
+#include <QPushButton>
+
 #include "frontend/form2.h"
+#include "frontend/form6.h"
 #include "frontend/form8.h"
+#include "platform/commondialog.h"
 #include "platform/czech.h"
 #include "platform/messagebox.h"
 #include "platform/screen.h"
@@ -16,7 +21,7 @@ namespace {
 
 QString shownText(const QAbstractButton* button) { return button ? button->text().remove('&') : "(none)"; }
 
-class MessageBoxTest : public GameFixture {
+class Dialogs : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
@@ -32,7 +37,7 @@ protected:
     };
 };
 
-TEST_F(MessageBoxTest, YesNoAndOkBoxesReadCzech) {
+TEST_F(Dialogs, YesNoAndOkBoxesReadCzech) {
     struct Case { int buttons; QList<QMessageBox::StandardButton> shown; QStringList texts; };
     for (const Case& c : {Case{vb::vbYesNo, {QMessageBox::Yes, QMessageBox::No}, {"Ano", "Ne"}},
                           Case{vb::vbYesNo | vb::vbExclamation, {QMessageBox::Yes, QMessageBox::No}, {"Ano", "Ne"}},
@@ -46,7 +51,7 @@ TEST_F(MessageBoxTest, YesNoAndOkBoxesReadCzech) {
     }
 }
 
-TEST_F(MessageBoxTest, IconFollowsTheStyle) {
+TEST_F(Dialogs, IconFollowsTheStyle) {
     struct Case { int buttons; QMessageBox::Icon icon; };
     for (const Case& c : {Case{vb::vbOKOnly, QMessageBox::NoIcon}, Case{vb::vbCritical, QMessageBox::Critical},
                           Case{vb::vbExclamation, QMessageBox::Warning},
@@ -57,7 +62,7 @@ TEST_F(MessageBoxTest, IconFollowsTheStyle) {
     }
 }
 
-TEST_F(MessageBoxTest, TheScreenShownLastIsInFront) {
+TEST_F(Dialogs, TheScreenShownLastIsInFront) {
     EXPECT_EQ(runtime().frontScreen(), nullptr);
     runtime().dispatch([] { vb::form<Form2>().Show(); });
     EXPECT_EQ(runtime().frontScreen(), &vb::form<Form2>());
@@ -70,7 +75,7 @@ TEST_F(MessageBoxTest, TheScreenShownLastIsInFront) {
 
 // The game's own box, end to end: owned by the screen in front, modal, centred on it, answered
 // with a click on its Czech "Ne".
-TEST_F(MessageBoxTest, TheGamesBoxBelongsToTheScreenInFrontAndIsAnsweredInCzech) {
+TEST_F(Dialogs, TheGamesBoxBelongsToTheScreenInFrontAndIsAnsweredInCzech) {
     runtime().dispatch([] { vb::form<Form2>().Show(); });
     runtime().dispatch([] { vb::form<Form8>().Show(); });
     QWidget* prologue = vb::form<Form8>().widget();
@@ -96,6 +101,33 @@ TEST_F(MessageBoxTest, TheGamesBoxBelongsToTheScreenInFrontAndIsAnsweredInCzech)
     EXPECT_EQ(seen.buttons, QStringList({"Ano", "Ne"}));
     const QPoint centre = prologue->frameGeometry().center();
     EXPECT_LE((seen.centre - centre).manhattanLength(), 4) << seen.centre.x() << "," << seen.centre.y();
+}
+
+// The options' file dialog as the player meets it, cancelled with its Czech "Zrušit".
+TEST_F(Dialogs, TheSongsFileDialogSpeaksCzechAndBelongsToTheOptions) {
+    runtime().dispatch([] { vb::form<Form6>().Show(); });
+    Form6& options = vb::form<Form6>();
+    vb::CommonDialog::setChooser(nullptr);  // the player answers, not the session
+    struct Seen { QWidget* parent = nullptr; QString title; QStringList buttons; } seen;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        seen.parent = dialog->parentWidget();
+        seen.title = dialog->windowTitle();
+        for (QPushButton* b : dialog->findChildren<QPushButton*>())
+            if (b->isVisible()) seen.buttons << shownText(b);
+        dialog->reject();
+    });
+    QTimer::singleShot(3000, [] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) dialog->reject();
+    });
+    click(options.lblNahraj);
+    EXPECT_EQ(seen.parent, options.widget());
+    EXPECT_EQ(seen.title, "Vyber skladbu");
+    EXPECT_TRUE(seen.buttons.contains(QString::fromUtf8("Otevřít"))) << seen.buttons.join("|").toStdString();
+    EXPECT_TRUE(seen.buttons.contains(QString::fromUtf8("Zrušit"))) << seen.buttons.join("|").toStdString();
+    // Cancelled: the game's own message says no song was chosen.
+    EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8("Varhelin | Nebyla vybrána žádná skladba.")});
 }
 
 }  // namespace

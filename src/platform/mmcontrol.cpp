@@ -92,6 +92,8 @@ void MMControl::setCommand(const QString& command) {
     if (cmd.compare("Open", Qt::CaseInsensitive) == 0) {
         p.failed = false;
         p.open = true;
+        // Cleared first: Qt keeps a source set again as it is, failed, instead of loading it afresh.
+        p.media.setSource(QUrl());
         p.media.setSource(fileName_.isEmpty() ? QUrl() : QUrl::fromLocalFile(resolvePath(fileName_)));
         if (fileName_.isEmpty()) p.failed = true;
     } else if (cmd.compare("Play", Qt::CaseInsensitive) == 0) {

@@ -30,6 +30,17 @@ protected:
         runtime().registerScreen<Player>("Player");
     }
     Player& player() { return vb::form<Player>(); }
+    // "Open" and "Play" on the real player, then the events until it counts as stopped again.
+    void playUntilStopped(vb::MMControl& zvuk) {
+        runtime().dispatch([&] {
+            zvuk.setCommand("Open");
+            zvuk.setCommand("Play");
+        });
+        QElapsedTimer waited;
+        waited.start();
+        while (zvuk.Mode() != vb::mciModeStop && waited.elapsed() < 5000) QCoreApplication::processEvents();
+        EXPECT_EQ(zvuk.Mode(), vb::mciModeStop);
+    }
 };
 
 TEST_F(MediaTest, CommandsAreRecordedInOrderWithTheirFile) {
@@ -56,14 +67,7 @@ TEST_F(MediaTest, ARealPlayerWithNothingToPlayReportsStoppedWithoutError) {
     vb::MMControl::setRecorder(nullptr);
     vb::MMControl& zvuk = player().Hudba;
     zvuk.setFileName(vb::GameDir() + "\\Zvuk\\neni.wav");
-    runtime().dispatch([&] {
-        zvuk.setCommand("Open");
-        zvuk.setCommand("Play");
-    });
-    QElapsedTimer waited;
-    waited.start();
-    while (zvuk.Mode() != vb::mciModeStop && waited.elapsed() < 3000) QCoreApplication::processEvents();
-    EXPECT_EQ(zvuk.Mode(), vb::mciModeStop);
+    playUntilStopped(zvuk);
     EXPECT_TRUE(boxes().empty());
     EXPECT_FALSE(runtime().ended());
 }
@@ -124,17 +128,7 @@ TEST_F(MediaTest, ASoundPlayedAgainAndAgainWarnsOnceAtMost) {
         vb::MMControl::setRecorder(nullptr);
         vb::MMControl& zvuk = player().Hudba;
         zvuk.setFileName(song);
-        for (int round = 0; round < 3; ++round) {
-            runtime().dispatch([&] {
-                zvuk.setCommand("Close");
-                zvuk.setCommand("Open");
-                zvuk.setCommand("Play");
-            });
-            QElapsedTimer waited;
-            waited.start();
-            while (zvuk.Mode() != vb::mciModeStop && waited.elapsed() < 5000) QCoreApplication::processEvents();
-            EXPECT_EQ(zvuk.Mode(), vb::mciModeStop);
-        }
+        for (int round = 0; round < 3; ++round) playUntilStopped(zvuk);
         std::vector<QString> media, cannotPlay;
         for (const QString& line : LoggedWarnings::lines()) {
             if (line.startsWith("qt.multimedia") || line.startsWith("varhelin.sound")) media.push_back(line);

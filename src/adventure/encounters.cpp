@@ -7,7 +7,7 @@
 #include "adventure/roll.h"
 #include "core/whole16.h"
 #include "platform/numbers.h"
-#include "profiles/savefolder.h"
+#include "profiles/player_save.h"
 
 namespace {
 
@@ -69,11 +69,15 @@ void Form1::StretObjektu(int kod, int index) {
 }
 
 void Form1::vezmiKlic(int index) {
+    // The key's line in Hlavni.sav opens the gate at every later visit: a key whose line cannot be
+    // written stays where it lies, as a key taken without it would leave the gate shut for good.
+    profiles::PlayerSave klic(JmenoHrace.Caption());
+    klic.appendWorld(Level.Caption());
+    if (!klic.commitOrTell()) return;
     lblHlavniInfo.setCaption(QString::fromUtf8("Nalezl jsi klíč k bráně!"));
     Mapa.setTag("odemceno");
     odeberObjekt(index, pudaObjektu(index));
     pridejZkusenosti(150);
-    profiles::appendWorld(JmenoHrace.Caption(), Level.Caption());
     Pole.forEach([this](vb::Label& brana) {
         if (brana.Caption() == "8") malujPudu(kOtevrenaBrana, brana.Left(), brana.Top());
     });

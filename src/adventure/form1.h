@@ -14,6 +14,10 @@
 #include "platform/native.h"
 #include "platform/timer.h"
 
+namespace profiles {
+class PlayerSave;
+}
+
 class Form1 : public vb::Form {
 public:
     Form1();
@@ -247,6 +251,14 @@ private:
     void malujSlot(vb::PictureBox& slot);
     void obnovZbran();
     void odeberSebrane();
+    // The adventure save's parts: its refusal (true, with the status line's message, while a
+    // fight, the level-up panel or a dialogue is open), its files gathered into one save with
+    // `misto` as the location, and what the screen does once that save has been written.
+    bool ulozeniOdmitnuto();
+    void doUlozeni(profiles::PlayerSave& ulozeni, const QString& misto);
+    void poUlozeni();
+    // The world completed at the open gate; nothing is counted unless its save is written.
+    void dokonciSvet();
 
     // Encounters, fights, loot and the in-game menu.
 public:

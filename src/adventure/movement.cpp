@@ -3,9 +3,11 @@
 #include <QSet>
 
 #include "adventure/form1.h"
+#include "platform/errors.h"
 #include "platform/keys.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "profiles/player_save.h"
 #include "profiles/savefolder.h"
 #include "town/form3.h"
 
@@ -89,15 +91,7 @@ void Form1::MoznostPohybu() {
                 lblHlavniInfo.setCaption(QString::fromUtf8("Nejdřív odlož předmět, který neseš."));
                 return;
             }
-            const QString jmeno = JmenoHrace.Caption();
-            const int dokonceno = profiles::worldCount(profiles::readKey(jmeno, Level.Caption()));
-            profiles::writeKey(jmeno, Level.Caption(), QString::number(dokonceno + 1));
-            lblSave_Click();
-            profiles::deletePositionFile(jmeno);
-            Form3& mesto = vb::form<Form3>();
-            mesto.Show();
-            mesto.lblHrac.setCaption(jmeno);
-            setTag("koncim");
+            dokonciSvet();
             return;
         }
         zapamatovanePole = vb::CInt(obrazek);
@@ -108,6 +102,31 @@ void Form1::MoznostPohybu() {
         verdikt = "ne";
         lblHlavniInfo.setCaption(QString::fromUtf8("Tam nemůžeš jít."));
     }
+}
+
+// The count, the save and the deletion of the taken positions are one save: a passage is counted
+// with its save or not at all, so a crash can neither lose it nor count it twice. That save puts
+// the hero in the town ("Vyber"), where the completion takes him, so a continue after a crash
+// never finds him at the world's start with the world's objects back on the map.
+void Form1::dokonciSvet() {
+    if (ulozeniOdmitnuto()) return;
+    const QString jmeno = JmenoHrace.Caption();
+    profiles::PlayerSave ulozeni(jmeno);
+    try {
+        const int dokonceno = profiles::worldCount(profiles::readKey(jmeno, Level.Caption()));
+        ulozeni.key(Level.Caption(), QString::number(dokonceno + 1));
+    } catch (const vb::RuntimeError& chyba) {
+        profiles::tellNotSaved(chyba);
+        return;
+    }
+    doUlozeni(ulozeni, "Vyber");
+    ulozeni.deletePositions();
+    if (!ulozeni.commitOrTell()) return;
+    poUlozeni();
+    Form3& mesto = vb::form<Form3>();
+    mesto.Show();
+    mesto.lblHrac.setCaption(jmeno);
+    setTag("koncim");
 }
 
 void Form1::Hrac_MouseMove(int, int, int, int) {

@@ -2,12 +2,14 @@
 
 #include "frontend/form4.h"
 #include "frontend/form6.h"
+#include "platform/errors.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
 #include "platform/picture.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
 #include "platform/settings.h"
+#include "profiles/player_save.h"
 
 Form2::Form2()
     : vb::Form("Form2"),
@@ -137,5 +139,13 @@ void Form2::fillPlayerList() {
     const QString players = vb::GameDir() + "\\Save\\";
     // A missing players folder lists no one; creating a player then fails with its own message.
     if (!vb::folderExists(players)) return;
-    for (const QString& name : vb::listFolder(players)) LoadHry.AddItem(name);
+    for (const QString& name : vb::listFolder(players)) {
+        // A save that was stopped halfway is finished or undone before the player is offered;
+        // one that cannot be is told when the player is continued.
+        try {
+            profiles::recoverSave(name);
+        } catch (const vb::RuntimeError&) {
+        }
+        LoadHry.AddItem(name);
+    }
 }

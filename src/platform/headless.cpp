@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/commondialog.h"
+#include "platform/diskfile.h"
 #include "platform/mmcontrol.h"
 #include "platform/paths.h"
 #include "platform/rnd.h"
@@ -16,6 +17,7 @@ HeadlessSession::HeadlessSession(const QString& gameDir, const QString& configDi
     Runtime& rt = Runtime::instance();
     rt.reset();
     setHeadless(true);
+    disk::setSyncing(false);
     setGameDir(gameDir);
     useVirtualClock(timerSeconds);
     resetRnd();
@@ -41,6 +43,7 @@ HeadlessSession::HeadlessSession(const QString& gameDir, const QString& configDi
 
 HeadlessSession::~HeadlessSession() {
     Runtime::instance().reset();
+    disk::setSyncing(true);
     setDesktopPixels({});
     MMControl::setRecorder(nullptr);
     CommonDialog::setChooser(nullptr);

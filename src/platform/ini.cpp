@@ -59,7 +59,12 @@ QString unquoted(const QString& value) {
     return value;
 }
 
-void setKey(QStringList& lines, const QString& section, const QString& key, const QString& value) {
+QString cutToBuffer(const QString& text, int bufferSize) {
+    return fromCp1250(toCp1250(text).left(std::max(0, bufferSize - 1)));
+}
+}  // namespace
+
+void setIniKey(QStringList& lines, const QString& section, const QString& key, const QString& value) {
     const SectionRange range = findSection(lines, section);
     if (!range.found()) {
         if (!lines.isEmpty() && !lines.back().trimmed().isEmpty()) lines << QString();
@@ -73,19 +78,12 @@ void setKey(QStringList& lines, const QString& section, const QString& key, cons
     }
 }
 
-QString cutToBuffer(const QString& text, int bufferSize) {
-    return fromCp1250(toCp1250(text).left(std::max(0, bufferSize - 1)));
-}
-}  // namespace
-
 QString GetPrivateProfileString(const QString& section, const QString& key, const QString& def,
                                 int bufferSize, const QString& gamePath) {
-    QStringList lines;
-    try {
-        lines = readLines(gamePath);
-    } catch (const RuntimeError&) {
-        return cutToBuffer(def, bufferSize);  // a file that cannot be read counts as missing
-    }
+    // Only a missing file reads as the defaults: one that is there but cannot be read is an error,
+    // or a damaged save would quietly continue as a Paladin without his item.
+    if (!entryExists(gamePath)) return cutToBuffer(def, bufferSize);
+    const QStringList lines = readLines(gamePath);
     const SectionRange range = findSection(lines, section);
     const qsizetype at = range.found() ? findKey(lines, range, key) : -1;
     if (at < 0) return cutToBuffer(def, bufferSize);
@@ -97,10 +95,11 @@ void WritePrivateProfileString(const QString& section, const QString& key, const
                                const QString& gamePath) {
     try {
         QStringList lines = fileExists(gamePath) ? readLines(gamePath) : QStringList();
-        setKey(lines, section, key, value);
+        setIniKey(lines, section, key, value);
         writeLines(gamePath, lines);
     } catch (const RuntimeError&) {
-        // Not reported, as with the Windows call: the game goes on without the value.
+        // Not reported, as with the Windows call: the game goes on without the value. A save
+        // writes its keys through vb::FileTransaction, which reports every failure.
     }
 }
 

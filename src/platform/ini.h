@@ -2,12 +2,14 @@
 // The INI calls the save folder is written with, behaving as the Windows profile functions do on
 // Windows-1250 files with CR LF line ends. Sections and keys match without regard to letter case.
 #include <QString>
+#include <QStringList>
 
 namespace vb {
 
 // The value of `key` in `section`, trimmed of blanks and of one pair of surrounding quotes, cut to
 // bufferSize - 1 Windows-1250 bytes. `def` (cut alike) only when the file, the section or the key
-// is missing; a key with an empty value reads as "". Failures read as missing, never as errors.
+// is missing; a key with an empty value reads as "". A file that is there but cannot be read (a
+// folder or a FIFO in its place, no permission) is a run-time error: 53 or 75, naming the file.
 QString GetPrivateProfileString(const QString& section, const QString& key, const QString& def,
                                 int bufferSize, const QString& gamePath);
 
@@ -16,5 +18,8 @@ QString GetPrivateProfileString(const QString& section, const QString& key, cons
 // when missing and always written whole. Like the Windows call, a failure is not reported.
 void WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& gamePath);
+
+// The same change on a file's lines in memory (a save applies its keys this way first).
+void setIniKey(QStringList& lines, const QString& section, const QString& key, const QString& value);
 
 }  // namespace vb

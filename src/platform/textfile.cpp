@@ -1,18 +1,26 @@
 #include "platform/textfile.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include "platform/diskfile.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
 
 namespace vb {
 namespace {
+// The path to write to, after checking that its folder exists (76 otherwise).
+QString writablePath(const QString& gamePath) {
+    const QString path = resolvePath(gamePath);
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) throw RuntimeError(errPathNotFound, gamePath);
+    return path;
+}
+}  // namespace
+
 // CR LF is the game's own line end; LF and a lone CR come from files edited elsewhere.
-QStringList splitLines(const QString& text) {
+QStringList decodeLines(const QByteArray& bytes) {
+    const QString text = fromCp1250(bytes);
     QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -25,19 +33,11 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
-QByteArray withLineEnds(const QStringList& lines) {
+QByteArray encodeLines(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines) bytes += toCp1250(line) + "\r\n";
     return bytes;
 }
-
-// The path to write to, after checking that its folder exists (76 otherwise).
-QString writablePath(const QString& gamePath) {
-    const QString path = resolvePath(gamePath);
-    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) throw RuntimeError(errPathNotFound, gamePath);
-    return path;
-}
-}  // namespace
 
 QByteArray toCp1250(const QString& text) {
     QStringEncoder encoder("windows-1250");
@@ -50,11 +50,7 @@ QString fromCp1250(const QByteArray& bytes) {
 }
 
 QStringList readLines(const QString& gamePath) {
-    const QString path = resolvePath(gamePath);
-    if (!QFileInfo(path).isFile()) throw RuntimeError(errFileNotFound, gamePath);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw RuntimeError(errPathFileAccess, gamePath);
-    return splitLines(fromCp1250(file.readAll()));
+    return decodeLines(disk::readFile(resolvePath(gamePath), gamePath));
 }
 
 TextReader::TextReader(const QString& gamePath) : lines_(readLines(gamePath)) {}
@@ -66,34 +62,16 @@ QString TextReader::lineInput() {
     return lines_[next_++];
 }
 
-// Files are written unbuffered: a short write (a full disk) then shows in write()'s count, where a
-// buffered flush lets it pass and a cut file would be committed.
 void writeLines(const QString& gamePath, const QStringList& lines) {
-    QSaveFile file(writablePath(gamePath));
-    const QByteArray bytes = withLineEnds(lines);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()
-        || !file.commit())
-        throw RuntimeError(errPathFileAccess, gamePath);
-}
-
-void appendLines(const QString& gamePath, const QStringList& lines) {
-    QFile file(writablePath(gamePath));
-    const QByteArray bytes = withLineEnds(lines);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)
-        || file.write(bytes) != bytes.size())
-        throw RuntimeError(errPathFileAccess, gamePath);
+    disk::replaceFile(writablePath(gamePath), encodeLines(lines), gamePath);
 }
 
 QString printForm(qint32 n) {
     return (n < 0 ? QString() : QStringLiteral(" ")) + QString::number(n) + ' ';
 }
 
-bool fileExists(const QString& gamePath) { return QFileInfo(resolvePath(gamePath)).isFile(); }
+bool fileExists(const QString& gamePath) { return disk::kindBehind(resolvePath(gamePath)) == disk::Kind::File; }
 
-void Kill(const QString& gamePath) {
-    const QString path = resolvePath(gamePath);
-    if (!QFileInfo(path).isFile()) throw RuntimeError(errFileNotFound, gamePath);
-    if (!QFile::remove(path)) throw RuntimeError(errPathFileAccess, gamePath);
-}
+bool entryExists(const QString& gamePath) { return disk::kindBehind(resolvePath(gamePath)) != disk::Kind::None; }
 
 }  // namespace vb

@@ -9,9 +9,13 @@ namespace vb {
 
 QByteArray toCp1250(const QString& text);
 QString fromCp1250(const QByteArray& bytes);
+// The lines of a file's bytes (CR LF, LF or CR ends; a last line without an end counts), and the
+// bytes of lines as the game writes them, each ended by CR LF.
+QStringList decodeLines(const QByteArray& bytes);
+QByteArray encodeLines(const QStringList& lines);
 
-// Every line of the file (CR LF, LF or CR ends; a last line without an end counts).
-// Error 53 when the file is missing, 75 when it cannot be read.
+// Every line of the file. Error 53 when no regular file is there (a folder or a FIFO is none, and
+// is never opened), 75 when it cannot be read.
 QStringList readLines(const QString& gamePath);
 
 // Sequential reading as the game writes it: Do Until EOF ... Line Input ... Loop.
@@ -28,17 +32,18 @@ private:
 };
 
 // Replaces the file whole, each line ended by CR LF. Written beside and renamed over, so a write
-// cut short leaves the previous file whole. Error 76 when the folder is missing, else 75.
+// cut short leaves the previous file whole, and a link standing there is replaced, never written
+// through. Error 76 when the folder is missing, else 75 (a folder or a FIFO in the file's place).
+// Several files that belong together are written by one vb::FileTransaction instead.
 void writeLines(const QString& gamePath, const QStringList& lines);
-// Appends each line with CR LF, creating the file. Errors as writeLines.
-void appendLines(const QString& gamePath, const QStringList& lines);
 
 // A whole number as Print # writes it: sign position (blank or "-"), digits, one trailing blank.
 QString printForm(qint32 n);
 
 // True for an existing plain file (not a folder).
 bool fileExists(const QString& gamePath);
-// Deletes a file: error 53 when it is missing, 75 when it cannot be deleted.
-void Kill(const QString& gamePath);
+// True when anything stands there: a file, a folder, a FIFO (a dangling link counts as nothing).
+// A reader that treats a missing file as empty asks this, so anything else in its place fails.
+bool entryExists(const QString& gamePath);
 
 }  // namespace vb

@@ -7,6 +7,7 @@
 #include "core/catalogue.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
+#include "profiles/player_save.h"
 #include "profiles/savefolder.h"
 
 namespace {
@@ -24,6 +25,7 @@ std::optional<double> pozice(const QString& radek) {
 
 void Form1::Spusteni_Timer() {
     const QString jmeno = JmenoHrace.Caption();
+    profiles::recoverSave(jmeno);
     lblDiff.setCaption(vb::numText(vb::Val(profiles::readKey(jmeno, "Obtiznost"))));
     Kriticak.setCaption(vb::numText(vb::Val(profiles::readKey(jmeno, "Krize"))));
     JmenoZbrane.setCaption(profiles::readKey(jmeno, "Vec"));

@@ -1,23 +1,23 @@
-// Form1.lblSave_Click: the adventure screen's state into the player's save folder.
+// Form1.lblSave_Click: the adventure screen's state into the player's save folder, as one save.
 #include <QList>
 
 #include "adventure/form1.h"
 #include "platform/numbers.h"
+#include "profiles/player_save.h"
 #include "profiles/record.h"
-#include "profiles/savefolder.h"
 
-void Form1::lblSave_Click() {
-    if (Arena.Visible() || DalsiLevel.Visible() || Briefing1.Visible() || Briefing2.Visible() ||
-        Briefing3.Visible()) {
-        lblHlavniInfo.setCaption(
-            QString::fromUtf8("Nelze ukládat hru při boji nebo při postupu do dalšího levelu!"));
-        return;
-    }
-    const QString jmeno = JmenoHrace.Caption();
+bool Form1::ulozeniOdmitnuto() {
+    if (!Arena.Visible() && !DalsiLevel.Visible() && !Briefing1.Visible() && !Briefing2.Visible() &&
+        !Briefing3.Visible())
+        return false;
+    lblHlavniInfo.setCaption(QString::fromUtf8("Nelze ukládat hru při boji nebo při postupu do dalšího levelu!"));
+    return true;
+}
 
+void Form1::doUlozeni(profiles::PlayerSave& ulozeni, const QString& misto) {
     // A carried item is in no slot, so it is not saved.
     profiles::PostavaSav postava;
-    postava.JmenoHrace = jmeno;
+    postava.JmenoHrace = JmenoHrace.Caption();
     postava.UtokMecem = UtokMecem.Caption();
     postava.UtokMagie = UtokMagie.Caption();
     postava.Obrana = Obrana.Caption();
@@ -28,27 +28,37 @@ void Form1::lblSave_Click() {
     postava.Uroven = lblUroven.Caption();
     postava.Skusenosti = lblSkusenosti.Caption();
     postava.Potreba = lblPotreba.Caption();
-    postava.Level = Level.Caption();
-    profiles::writeCharacterFile(jmeno, postava);
+    postava.Level = misto;
+    ulozeni.character(postava);
 
+    // The positions leave cmbSebrano only once the save is written (poUlozeni), so a failed save
+    // keeps them for the next.
     QList<qint32> pozice;
-    while (cmbSebrano.ListCount() > 0) {
-        pozice << vb::CInt(cmbSebrano.List(0));
-        cmbSebrano.RemoveItem(0);
-    }
-    profiles::appendPositions(jmeno, pozice);
+    for (int i = 0; i < cmbSebrano.ListCount(); ++i) pozice << vb::CInt(cmbSebrano.List(i));
+    ulozeni.appendPositions(pozice);
 
-    profiles::writeKey(jmeno, "Mana", vb::singleText(float(Mana.Value())));
-    profiles::writeKey(jmeno, "Ukol1", Ukol1.Caption());
-    profiles::writeKey(jmeno, "Ukol2", Ukol2.Caption());
-    profiles::writeKey(jmeno, "Ukol3", Ukol3.Caption());
-    profiles::writeKey(jmeno, "Tag1", Ukol1Tag.Caption());
-    profiles::writeKey(jmeno, "Tag2", Ukol2Tag.Caption());
-    profiles::writeKey(jmeno, "Tag3", Ukol3Tag.Caption());
-    profiles::writeKey(jmeno, "Krize", Kriticak.Caption());
-    profiles::writeKey(jmeno, "Vec", JmenoZbrane.Caption());
-    if (lblSave.Tag() == "ano") profiles::writeKey(jmeno, "Nedohrano", "1");
+    ulozeni.key("Mana", vb::singleText(float(Mana.Value())));
+    ulozeni.key("Ukol1", Ukol1.Caption());
+    ulozeni.key("Ukol2", Ukol2.Caption());
+    ulozeni.key("Ukol3", Ukol3.Caption());
+    ulozeni.key("Tag1", Ukol1Tag.Caption());
+    ulozeni.key("Tag2", Ukol2Tag.Caption());
+    ulozeni.key("Tag3", Ukol3Tag.Caption());
+    ulozeni.key("Krize", Kriticak.Caption());
+    ulozeni.key("Vec", JmenoZbrane.Caption());
+    if (lblSave.Tag() == "ano") ulozeni.key("Nedohrano", "1");
+}
 
+void Form1::poUlozeni() {
+    cmbSebrano.Clear();
     lblHlavniInfo.setCaption(QString::fromUtf8("Hra úspěšně uložena!"));
     ObsahMenu.setVisible(false);
+}
+
+void Form1::lblSave_Click() {
+    if (ulozeniOdmitnuto()) return;
+    profiles::PlayerSave ulozeni(JmenoHrace.Caption());
+    // The save that closes a completed world keeps the hero in the town, as its completion did.
+    doUlozeni(ulozeni, Tag() == "koncim" ? QStringLiteral("Vyber") : Level.Caption());
+    if (ulozeni.commitOrTell()) poUlozeni();
 }

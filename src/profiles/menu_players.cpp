@@ -6,6 +6,7 @@
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "profiles/handover.h"
+#include "profiles/player_save.h"
 #include "profiles/record.h"
 #include "profiles/savefolder.h"
 #include "town/form3.h"
@@ -44,11 +45,14 @@ void Form2::lblVytvor_Click() {
     const QString name = txtJmeno.Text();
     try {
         profiles::makeSaveFolder(name);
-        profiles::writeCharacterFile(name, newCharacter(*this));
-        profiles::writeKey(name, "Obtiznost", lblObtiznost.Caption());
-        profiles::writeKey(name, "Vec", Zbran.Caption());
-        profiles::writeKey(name, "Rasa", TypPostavy.Caption());
-        profiles::writeKey(name, "Krize", "10");
+        // The hero's first files are one save, so a crash never leaves a character without its race.
+        profiles::PlayerSave first(name);
+        first.character(newCharacter(*this));
+        first.key("Obtiznost", lblObtiznost.Caption());
+        first.key("Vec", Zbran.Caption());
+        first.key("Rasa", TypPostavy.Caption());
+        first.key("Krize", "10");
+        first.commit();
         lblHrat.setVisible(true);
         lblPribeh.setVisible(true);
     } catch (const vb::RuntimeError& e) {
@@ -68,7 +72,9 @@ void Form2::lblHrat_Click() {
 void Form2::lblPokracovat_Click() {
     const QString name = LoadHry.Text();
     try {
+        profiles::recoverSave(name);
         const profiles::PostavaSav p = profiles::readCharacterFile(name);
+        profiles::checkReadable(name);
         if (p.Level == "Vyber") {
             Form3& town = vb::form<Form3>();
             town.Show();

@@ -79,23 +79,12 @@ int worldCount(const QString& hodnota) {
 
 QStringList readWorldList(const QString& jmeno) {
     const QString cesta = soubor(jmeno, kHlavniSav);
-    return vb::fileExists(cesta) ? vb::readLines(cesta) : QStringList();
-}
-
-void appendWorld(const QString& jmeno, const QString& svet) {
-    vb::appendLines(soubor(jmeno, kHlavniSav), {svet});
-}
-
-void appendPositions(const QString& jmeno, const QList<qint32>& pozice) {
-    QStringList radky;
-    for (qint32 p : pozice)
-        radky << vb::printForm(p);
-    vb::appendLines(soubor(jmeno, kNedokonceno), radky);
+    return vb::entryExists(cesta) ? vb::readLines(cesta) : QStringList();
 }
 
 QList<PoziceObjektu> readPositions(const QString& jmeno) {
     const QString cesta = soubor(jmeno, kNedokonceno);
-    if (!vb::fileExists(cesta))
+    if (!vb::entryExists(cesta))
         return {};
     const QStringList radky = vb::readLines(cesta);
     QList<PoziceObjektu> pozice;
@@ -105,10 +94,11 @@ QList<PoziceObjektu> readPositions(const QString& jmeno) {
     return pozice;
 }
 
-void deletePositionFile(const QString& jmeno) {
-    const QString cesta = soubor(jmeno, kNedokonceno);
-    if (vb::fileExists(cesta))
-        vb::Kill(cesta);
+void checkReadable(const QString& jmeno) {
+    for (const QString& nazev : {QStringLiteral("Svety.ini"), QStringLiteral("Hlavni.ini"), kHlavniSav, kNedokonceno}) {
+        const QString cesta = soubor(jmeno, nazev);
+        if (vb::entryExists(cesta)) vb::readLines(cesta);
+    }
 }
 
 }  // namespace profiles

@@ -24,7 +24,8 @@ void makeSaveFolder(const QString& jmeno);
 // Removes the save folder with everything in it; 76 when it is missing, 70 when something stays.
 void removeSaveFolder(const QString& jmeno);
 
-// Replaces Postava.sav whole; a write cut short leaves the previous file as it was.
+// Replaces Postava.sav whole; a write cut short leaves the previous file as it was. (A save of the
+// game writes through profiles::PlayerSave, which keeps its files together.)
 void writeCharacterFile(const QString& jmeno, const PostavaSav& postava);
 // Reads the first 21 lines of Postava.sav: error 53 when it is missing, 62 when it is shorter.
 PostavaSav readCharacterFile(const QString& jmeno);
@@ -38,10 +39,9 @@ void writeKey(const QString& jmeno, const QString& klic, const QString& hodnota)
 // A world count (Svet1 to Svet12) or Nedohrano as a number: the number its text starts with.
 int worldCount(const QString& hodnota);
 
-// The worlds listed in Hlavni.sav in file order, repeats included; empty when there is no file.
+// The worlds listed in Hlavni.sav in file order, repeats included; empty when there is no file,
+// an error when something that cannot be read stands in its place.
 QStringList readWorldList(const QString& jmeno);
-// Appends one world name to Hlavni.sav, creating it.
-void appendWorld(const QString& jmeno, const QString& svet);
 
 // One object taken or defeated in the world being played, as the lines of Nedokonceno.lvl hold it.
 struct PoziceObjektu {
@@ -49,11 +49,12 @@ struct PoziceObjektu {
     QString Top;
 };
 
-// Appends the numbers to Nedokonceno.lvl in print form (" 480 "), creating the file.
-void appendPositions(const QString& jmeno, const QList<qint32>& pozice);
 // The lines of Nedokonceno.lvl taken in pairs, Left then Top; empty when there is no file.
 QList<PoziceObjektu> readPositions(const QString& jmeno);
-// Deletes Nedokonceno.lvl when it exists.
-void deletePositionFile(const QString& jmeno);
+
+// Every file of the save folder besides Postava.sav that is there can be read: a continue checks
+// it, so a damaged file is told at once instead of reading as the defaults. Error 53 or 75 naming
+// the first that cannot.
+void checkReadable(const QString& jmeno);
 
 }  // namespace profiles

@@ -3,11 +3,13 @@
 // world progress.
 #include "core/catalogue.h"
 #include "platform/numbers.h"
+#include "profiles/player_save.h"
 #include "profiles/savefolder.h"
 #include "town/form3.h"
 
 void Form3::tmrLoad_Timer() {
     const QString jmeno = lblHrac.Caption();
+    profiles::recoverSave(jmeno);
     const profiles::PostavaSav p = profiles::readCharacterFile(jmeno);
     Label6.setCaption(profiles::readKey(jmeno, "Vec"));
     lblMec.setCaption(p.UtokMecem);

@@ -1,12 +1,12 @@
 // The town's save: the hero from the town's controls into Postava.sav and the equipped item into
-// Svety.ini. It tests nothing: an item carried on the cursor or left on the counter is in no slot.
-#include "profiles/savefolder.h"
+// Svety.ini, as one save. It tests nothing: an item carried on the cursor or left on the counter
+// is in no slot.
+#include "profiles/player_save.h"
 #include "town/form3.h"
 
-void Form3::SaveGame_Click() {
-    const QString jmeno = lblHrac.Caption();
+void Form3::doUlozeni(profiles::PlayerSave& ulozeni) {
     profiles::PostavaSav p;
-    p.JmenoHrace = jmeno;
+    p.JmenoHrace = lblHrac.Caption();
     p.UtokMecem = lblMec.Caption();
     p.UtokMagie = lblMagie.Caption();
     p.Obrana = lblObrana.Caption();
@@ -18,6 +18,12 @@ void Form3::SaveGame_Click() {
     p.Skusenosti = lblSkusenosti.Caption();
     p.Potreba = lblPotreba.Caption();
     p.Level = "Vyber";
-    profiles::writeCharacterFile(jmeno, p);
-    profiles::writeKey(jmeno, "Vec", Zbran.Caption());
+    ulozeni.character(p);
+    ulozeni.key("Vec", Zbran.Caption());
+}
+
+void Form3::SaveGame_Click() {
+    profiles::PlayerSave ulozeni(lblHrac.Caption());
+    doUlozeni(ulozeni);
+    ulozeni.commitOrTell();
 }

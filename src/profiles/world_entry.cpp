@@ -5,6 +5,7 @@
 #include "platform/numbers.h"
 #include "platform/runtime.h"
 #include "profiles/handover.h"
+#include "profiles/player_save.h"
 #include "profiles/savefolder.h"
 #include "town/form3.h"
 
@@ -17,13 +18,16 @@ void Form3::lblOK_Click() {
                 return;
             }
         }
-        SaveGame_Click();
         const QString jmeno = lblHrac.Caption();
+        // The town's save and the new visit's "nothing taken yet" are one save; a save that cannot
+        // be written is told and the hero stays in the town.
+        profiles::PlayerSave ulozeni(jmeno);
+        doUlozeni(ulozeni);
+        ulozeni.key("Nedohrano", "0");
+        if (!ulozeni.commitOrTell()) return;
         profiles::PostavaSav p = profiles::readCharacterFile(jmeno);
         p.Level = lblSvet.Caption();
         profiles::openAdventure(p);
-        // The new visit starts with nothing taken, whatever the last one left behind.
-        profiles::writeKey(jmeno, "Nedohrano", "0");
         Unload();
     } catch (const vb::RuntimeError&) {
         vb::MsgBox(QString::fromUtf8("Vyskytla se chyba při načítání hry!"), vb::vbOKOnly, "Varhelin");

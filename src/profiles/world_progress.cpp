@@ -4,11 +4,13 @@
 #include "core/whole16.h"
 #include "frontend/form9.h"
 #include "platform/datetime.h"
+#include "platform/errors.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/rnd.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
+#include "profiles/player_save.h"
 #include "profiles/savefolder.h"
 #include "town/form3.h"
 
@@ -55,13 +57,23 @@ void Form3::KonecHry() {
     const int b = int(vb::Rnd() * 5678);
     radky << QString::fromUtf8("Kód pro rasu postavy a obtížnost: ") + QString::number(a) + d + r + QString::number(b);
     radky << QString::fromUtf8("Skóre ze hry Varhelin - neměnit! Prosím, zašlete tento soubor na ") + core::kAdresaSkore;
-    vb::writeLines(vb::GameDir() + "\\" + jmeno + ".bod", radky);
+    // A score file that cannot be written is told, and the hero still gets his reward and the
+    // epilogue. It replaces whatever stands in its place, a link too: nothing is written through one.
+    try {
+        vb::writeLines(vb::GameDir() + "\\" + jmeno + ".bod", radky);
+    } catch (const vb::RuntimeError&) {
+        vb::MsgBox(QString::fromUtf8("Soubor se skóre %1.bod nelze zapsat do složky hry.").arg(jmeno),
+                   vb::vbOKOnly | vb::vbExclamation, "Varhelin");
+    }
 
     for (int i = 0; i <= 9; ++i)
         if (Inventar(i).Tag().isEmpty() || Inventar(i).Tag() == "nic") Inventar(i).setTag("maxlektvar");
     Konto.setCaption(core::zlatoPo(Konto.Caption(), 3000));
-    SaveGame_Click();
-    profiles::writeKey(jmeno, "Svet12", "2");
+    // The reward and "rewarded" are one save: never the reward twice, never "rewarded" without it.
+    profiles::PlayerSave ulozeni(jmeno);
+    doUlozeni(ulozeni);
+    ulozeni.key("Svet12", "2");
+    ulozeni.commitOrTell();
     Form9& epilog = vb::form<Form9>();
     epilog.Show();
     epilog.setTag(jmeno);

@@ -12,6 +12,10 @@
 #include "platform/native.h"
 #include "platform/timer.h"
 
+namespace profiles {
+class PlayerSave;
+}
+
 class Form3 : public vb::Form {
 public:
     Form3();
@@ -148,6 +152,8 @@ private:
     void tmrLoad_Timer();
     void Vstupy_do_Levelu();
     void KonecHry();
+    // The town save's files, gathered into a save that may carry more (world entry, the reward).
+    void doUlozeni(profiles::PlayerSave& ulozeni);
 
     void Svet_Click(int n);
 

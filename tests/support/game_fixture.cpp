@@ -27,6 +27,11 @@ void GameFixture::restart() {
     SetUp();
 }
 
+void GameFixture::relaunch() {
+    session_.reset();
+    session_ = std::make_unique<vb::HeadlessSession>(gameDir_, tmp_.path() + "/config");
+}
+
 void GameFixture::click(vb::Control& control, int button) {
     ASSERT_TRUE(control.effectivelyVisible()) << control.Name().toStdString() << " is not visible";
     ASSERT_TRUE(control.effectivelyEnabled()) << control.Name().toStdString() << " is not enabled";

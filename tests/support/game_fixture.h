@@ -18,6 +18,9 @@ protected:
     // Starts the game afresh within one test (a case of a table): a new session with an empty
     // Save/ and an empty settings store.
     void restart();
+    // Starts the game afresh on the same game folder and settings store, as after a crash or a
+    // quit: the screens and the session go, the files stay.
+    void relaunch();
 
     const QString& gameDir() const { return gameDir_; }
     QString savePath(const QString& relative) const { return gameDir_ + "/Save/" + relative; }

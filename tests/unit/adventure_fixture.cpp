@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 
 #include "platform/ini.h"
@@ -88,6 +89,16 @@ bool AdventureFixture::saveFileExists(const QString& file, const QString& name) 
 
 QString AdventureFixture::iniKey(const QString& key, const QString& name) const {
     return profiles::readKey(name, key);
+}
+
+std::map<QString, QByteArray> AdventureFixture::heroFolder(const QString& name) const {
+    std::map<QString, QByteArray> all;
+    const QDir dir(savePath(name));
+    for (const QFileInfo& e : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        QFile f(e.filePath());
+        all[e.fileName()] = e.isFile() && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<not a file>");
+    }
+    return all;
 }
 
 Form1& AdventureFixture::openScreen(const QString& name) {

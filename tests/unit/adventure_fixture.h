@@ -1,7 +1,9 @@
 #pragma once
 // A game with a saved hero and worlds of the test's own, and the adventure screen opened for that
 // hero the way the main menu's continue opens it.
+#include <QByteArray>
 #include <QList>
+#include <map>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +34,9 @@ protected:
     QStringList saveFile(const QString& file, const QString& name = "Hrdina") const;
     bool saveFileExists(const QString& file, const QString& name = "Hrdina") const;
     QString iniKey(const QString& key, const QString& name = "Hrdina") const;
+    // Every entry of the hero's folder, hidden ones included, with each file's bytes (anything
+    // else shows as "<not a file>"): what a save left behind, to compare whole.
+    std::map<QString, QByteArray> heroFolder(const QString& name = "Hrdina") const;
 
     // The adventure screen opened from Postava.sav as continue does, before the restore has run.
     Form1& openScreen(const QString& name = "Hrdina");

@@ -155,7 +155,9 @@ TEST_P(Completion, CountsSavesTwiceAndOpensTheTown) {
     EXPECT_EQ(mesto.lblHrac.Caption(), "Hrdina");
     const QStringList postava = saveFile("Postava.sav");
     EXPECT_EQ(postava[4], "9");
-    EXPECT_EQ(postava[20], "Svet3");
+    // The completion's save already puts the hero where it takes him: a continue after a crash
+    // opens the town, not the completed world with its objects back.
+    EXPECT_EQ(postava[20], "Vyber");
     // The first save's positions went with the deleted file; the second save made it anew, empty.
     EXPECT_EQ(saveFile("Nedokonceno.lvl"), QStringList());
     EXPECT_EQ(iniKey("Nedohrano"), "1");

@@ -9,6 +9,7 @@
 
 #include "adventure/form1.h"
 #include "menu_fixture.h"
+#include "platform/filefaults.h"
 #include "support/qt_printers.h"
 #include "town/form3.h"
 
@@ -129,6 +130,34 @@ TEST_F(PlayersTest, ANameThatCannotBeAFolderNameNeverReachesCreate) {
 
 // A players folder that is missing, or a file standing where it or the hero's folder must go: the
 // player reads which place cannot be written, and the wizard starts again.
+TEST_F(PlayersTest, CreateStoppedAtAnyFileOperationLeavesNoHeroWithoutHisRace) {
+    // A crash while the first files are written leaves the new folder empty or whole, never a
+    // character file without the race and item beside it.
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        restart();
+        openMenu();
+        buildReady("Hrdina");
+        vb::FileFaults::crashAt(n);
+        bool crashed = false;
+        try {
+            click(menu().lblVytvor);
+        } catch (const vb::SimulatedCrash&) {
+            crashed = true;
+        }
+        vb::FileFaults::clear();
+        relaunch();
+        openMenu();
+        const QStringList files = QDir(savePath("Hrdina")).entryList(QDir::Files | QDir::Hidden);
+        if (files.isEmpty()) {
+            ASSERT_TRUE(crashed);
+            continue;
+        }
+        EXPECT_EQ(files, (QStringList{"Postava.sav", "Svety.ini"}));
+        if (!crashed) break;
+    }
+}
+
 TEST_F(PlayersTest, CreateThatCannotWriteThePlayersFolderSaysWhere) {
     struct Case { const char* what; QString blocked; std::function<void()> lay; };
     const auto fileAt = [this](const QString& relative) {

@@ -69,15 +69,8 @@ TEST_F(TextFileTest, MissingFileCannotBeRead) {
     EXPECT_EQ(errorOf([&] { vb::readLines(game("Folder")); }), vb::errFileNotFound);
 }
 
-TEST_F(TextFileTest, AppendCreatesTheFileThenAppends) {
-    vb::appendLines(game("Nedokonceno.lvl"), {vb::printForm(480), vb::printForm(6240)});
-    vb::appendLines(game("Nedokonceno.lvl"), {vb::printForm(-1000)});
-    EXPECT_EQ(readBytes("Nedokonceno.lvl"), " 480 \r\n 6240 \r\n-1000 \r\n");
-}
-
 TEST_F(TextFileTest, WritingIntoAMissingFolderFailsWith76) {
     EXPECT_EQ(errorOf([&] { vb::writeLines(game("Save\\Nikdo\\Postava.sav"), {"x"}); }), vb::errPathNotFound);
-    EXPECT_EQ(errorOf([&] { vb::appendLines(game("Save\\Nikdo\\Hlavni.sav"), {"x"}); }), vb::errPathNotFound);
     EXPECT_FALSE(QFileInfo::exists(real("Save")));
 }
 
@@ -130,16 +123,6 @@ TEST_F(TextFileTest, FileExistsOnlyForPlainFiles) {
     EXPECT_TRUE(vb::fileExists(game("A.TXT")));
     EXPECT_FALSE(vb::fileExists(game("Save")));
     EXPECT_FALSE(vb::fileExists(game("b.txt")));
-}
-
-TEST_F(TextFileTest, KillDeletesAFileAndRefusesWhatIsNotOne) {
-    writeBytes("Nedokonceno.lvl", " 480 \r\n");
-    vb::Kill(game("nedokonceno.lvl"));
-    EXPECT_FALSE(QFileInfo::exists(real("Nedokonceno.lvl")));
-    EXPECT_EQ(errorOf([&] { vb::Kill(game("Nedokonceno.lvl")); }), vb::errFileNotFound);
-    makeFolder("Save");
-    EXPECT_EQ(errorOf([&] { vb::Kill(game("Save")); }), vb::errFileNotFound);
-    EXPECT_TRUE(QFileInfo(real("Save")).isDir());
 }
 
 }  // namespace

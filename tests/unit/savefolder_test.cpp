@@ -11,6 +11,7 @@
 
 #include "platform/errors.h"
 #include "platform/paths.h"
+#include "profiles/player_save.h"
 #include "profiles/savefolder.h"
 
 using namespace profiles;
@@ -63,6 +64,27 @@ PostavaSav hrdina() {
     p.Potreba = "1000";
     p.Level = "Svet1";
     return p;
+}
+
+// One save of the hero that appends a world name to Hlavni.sav.
+void appendWorld(const QString& jmeno, const QString& svet) {
+    PlayerSave ulozeni(jmeno);
+    ulozeni.appendWorld(svet);
+    ulozeni.commit();
+}
+
+// One save that appends positions to Nedokonceno.lvl.
+void appendPositions(const QString& jmeno, const QList<qint32>& pozice) {
+    PlayerSave ulozeni(jmeno);
+    ulozeni.appendPositions(pozice);
+    ulozeni.commit();
+}
+
+// One save that deletes Nedokonceno.lvl.
+void deletePositionFile(const QString& jmeno) {
+    PlayerSave ulozeni(jmeno);
+    ulozeni.deletePositions();
+    ulozeni.commit();
 }
 
 void ocekavejChybu(int cislo, const std::function<void()>& akce) {

@@ -1,8 +1,12 @@
 // The world progress on the portals, and the end of the game once Darion's palace is passed:
 // the score file, the reward, the epilogue.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 
+#include "platform/filefaults.h"
 #include "platform/textfile.h"
 #include "town_fixture.h"
 
@@ -123,6 +127,49 @@ TEST_F(TownEnd, TheRewardIsSavedAndTheEpilogueTakesOver) {
     EXPECT_EQ(t.lblSvet12.Caption(), "2");
     EXPECT_TRUE(t.Visible());
     EXPECT_EQ(t.Konto.Caption(), "5000");
+}
+
+// A score file that cannot be written (a folder of that name, a game folder that refuses the
+// write) is told, and the end of the game goes on: the reward, world 12 marked, the epilogue.
+TEST_F(TownEnd, AScoreFileThatCannotBeWrittenIsToldAndTheEndGoesOn) {
+    for (const bool folderInItsPlace : {true, false}) {
+        SCOPED_TRACE(folderInItsPlace ? "a folder Vitez.bod" : "the write refused");
+        restart();
+        QDir(gameDir()).rmdir("Vitez.bod");
+        saveWinner();
+        if (folderInItsPlace) ASSERT_TRUE(QDir(gameDir()).mkdir("Vitez.bod"));
+        showTown("Vitez");
+        if (!folderInItsPlace) vb::FileFaults::failOn("/.Vitez.bod.novy");
+        advance(500);
+        vb::FileFaults::clear();
+        EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8(
+                               "Varhelin | Soubor se skóre Vitez.bod nelze zapsat do složky hry.")});
+        EXPECT_TRUE(scoreFile().isEmpty());
+        EXPECT_EQ(saveFile("Postava.sav", "Vitez").value(6), "5000");
+        EXPECT_EQ(iniKey("Svet12", "Vitez"), "2");
+        ASSERT_TRUE(runtime().isLoaded("Form9"));
+        EXPECT_TRUE(runtime().load("Form9").Visible());
+        EXPECT_FALSE(runtime().ended());
+    }
+}
+
+// A link named like the score file, leading out of the game folder: the score file takes its
+// place, and what it led to is never written.
+TEST_F(TownEnd, TheScoreFileIsNeverWrittenThroughALink) {
+    QTemporaryDir outside;
+    const QString target = outside.filePath("bashrc");
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("keep me\n");
+    f.close();
+    ASSERT_TRUE(QFile::link(target, gameDir() + "/Vitez.bod"));
+    saveWinner();
+    openTown("Vitez");
+    EXPECT_FALSE(QFileInfo(gameDir() + "/Vitez.bod").isSymLink());
+    EXPECT_EQ(scoreFile().size(), 14);
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "keep me\n");
 }
 
 // The reward is a gold gain like any other: it stops at 32767, and a larger purse keeps its gold.

@@ -130,15 +130,28 @@ TEST_F(TownWorldEntry, DarionsPalaceWaitsForWorldEleven) {
     }
 }
 
-// A save folder gone under the town: the entry says so and the main menu opens afresh.
+// A count that is no number: the entry says so and the main menu opens afresh.
 TEST_F(TownWorldEntry, AFailedEntryReturnsToTheMenu) {
     Form3& t = hall({});
-    profiles::removeSaveFolder("Hrdina");
+    t.lblSvet1.setCaption("abc");
     click(t.Svet1);
     EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8("Varhelin | Vyskytla se chyba při načítání hry!")});
     EXPECT_FALSE(runtime().isLoaded("Form1"));
     ASSERT_TRUE(runtime().isLoaded("Form2"));
     EXPECT_TRUE(runtime().load("Form2").Visible());
+    EXPECT_FALSE(runtime().ended());
+}
+
+// A save folder gone under the town: the entry's save says which file it could not write and the
+// hero stays in the town, nothing entered.
+TEST_F(TownWorldEntry, AnEntryWhoseSaveFailsKeepsTheHeroInTheTown) {
+    Form3& t = hall({});
+    profiles::removeSaveFolder("Hrdina");
+    click(t.Svet1);
+    EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8(
+                           "Varhelin | Hru se nepodařilo uložit: nelze zapsat soubor Save/Hrdina.")});
+    EXPECT_FALSE(runtime().isLoaded("Form1"));
+    EXPECT_TRUE(t.Visible());
     EXPECT_FALSE(runtime().ended());
 }
 

@@ -1,0 +1,221 @@
+// Saves of several files written all or nothing: the new contents, the failures found before
+// anything is written, the recovery of a save stopped at any operation, and special files.
+#include "platform/transaction.h"
+
+#include <sys/stat.h>
+
+#include <map>
+
+#include "platform/filefaults.h"
+#include "platform/ini.h"
+#include "platform/textfile.h"
+#include "platform_fixtures.h"
+
+namespace {
+
+using Folder = std::map<QString, QByteArray>;
+
+class Transaction : public TempGameDir {
+protected:
+    void SetUp() override {
+        TempGameDir::SetUp();
+        makeFolder("Hrac");
+    }
+    void TearDown() override {
+        vb::FileFaults::clear();
+        TempGameDir::TearDown();
+    }
+    static QString folder() { return game("Hrac"); }
+    // Every entry of the player's folder, hidden ones included, with the bytes of each file.
+    Folder contents() const {
+        Folder all;
+        const QDir dir(real("Hrac"));
+        for (const QFileInfo& e : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            all[e.fileName()] = e.isFile() ? readBytes("Hrac/" + e.fileName()) : QByteArray("<folder>");
+        return all;
+    }
+    // A player's folder before a save, and the save that changes every kind of file.
+    void oldSave() const {
+        writeBytes("Hrac/Postava.sav", "Hrac\r\nSvet2\r\n");
+        writeBytes("Hrac/Svety.ini", "[Varhelin]\r\nVec=nic\r\nSvet1=1\r\n");
+        writeBytes("Hrac/Nedokonceno.lvl", " 480 \r\n");
+        writeBytes("Hrac/Hlavni.sav", "Svet1\r\n");
+    }
+    static vb::FileTransaction newSave() {
+        vb::FileTransaction t;
+        t.writeLines("Postava.sav", {"Hrac", "Vyber"});
+        t.setIniKey("Svety.ini", "Varhelin", "Svet2", "1");
+        t.setIniKey("svety.ini", "Varhelin", "Vec", "Runa");
+        t.appendLines("Hlavni.sav", {"Svet2"});
+        t.appendLines("Nedokonceno.lvl", {" 960 "});
+        t.remove("Nedokonceno.lvl");
+        t.setIniKey("Hlavni.ini", "Varhelin", "Mana", "50");
+        return t;
+    }
+};
+
+TEST_F(Transaction, WritesEveryFileInItsOwnFormat) {
+    oldSave();
+    newSave().commit(folder());
+    EXPECT_EQ(contents(), (Folder{{"Postava.sav", "Hrac\r\nVyber\r\n"},
+                                  {"Svety.ini", "[Varhelin]\r\nVec=Runa\r\nSvet1=1\r\nSvet2=1\r\n"},
+                                  {"Hlavni.sav", "Svet1\r\nSvet2\r\n"},
+                                  {"Hlavni.ini", "[Varhelin]\r\nMana=50\r\n"}}));
+}
+
+// A key set in a save gives the bytes the INI call writes for it alone.
+TEST_F(Transaction, KeysAndAppendsMatchTheSingleFileWrites) {
+    writeBytes("Hrac/A.ini", "; hand-made\n[Jine]\nx = 1\n\n[varhelin]\nKRIZE=3\n");
+    writeBytes("Hrac/B.ini", "; hand-made\n[Jine]\nx = 1\n\n[varhelin]\nKRIZE=3\n");
+    vb::WritePrivateProfileString("Varhelin", "Krize", "12", game("Hrac\\A.ini"));
+    vb::WritePrivateProfileString("Varhelin", "Vec", "Runa", game("Hrac\\A.ini"));
+    vb::FileTransaction t;
+    t.setIniKey("B.ini", "Varhelin", "Krize", "12");
+    t.setIniKey("B.ini", "Varhelin", "Vec", "Runa");
+    t.appendLines("Nedokonceno.lvl", {vb::printForm(480), vb::printForm(6240)});
+    t.commit(folder());
+    EXPECT_EQ(readBytes("Hrac/B.ini"), readBytes("Hrac/A.ini"));
+
+    vb::FileTransaction more;
+    more.appendLines("Nedokonceno.lvl", {vb::printForm(-1000)});
+    more.commit(folder());
+    EXPECT_EQ(readBytes("Hrac/Nedokonceno.lvl"), " 480 \r\n 6240 \r\n-1000 \r\n");
+}
+
+TEST_F(Transaction, AMissingFolderFailsWith76) {
+    vb::FileTransaction t;
+    t.appendLines("Hlavni.sav", {"x"});
+    EXPECT_EQ(errorOf([&] { t.commit(game("Nikdo")); }), vb::errPathNotFound);
+    EXPECT_FALSE(QFileInfo::exists(real("Nikdo")));
+}
+
+TEST_F(Transaction, DeletingAMissingFileIsNoFailure) {
+    vb::FileTransaction t;
+    t.remove("Nedokonceno.lvl");
+    t.commit(folder());
+    EXPECT_TRUE(contents().empty());
+}
+
+// Whatever stands in a file's place and cannot take the new file fails before anything is
+// written, naming that file: the other files keep the previous save.
+TEST_F(Transaction, AFolderOrFifoInAFilesPlaceFailsBeforeAnythingIsWritten) {
+    for (const char* file : {"Postava.sav", "Svety.ini", "Hlavni.sav", "Nedokonceno.lvl", "Hlavni.ini"}) {
+        for (const bool fifo : {false, true}) {
+            SCOPED_TRACE(std::string(file) + (fifo ? " FIFO" : " folder"));
+            QDir(real("Hrac")).removeRecursively();
+            makeFolder("Hrac");
+            oldSave();
+            QFile::remove(real("Hrac/") + file);
+            if (fifo) ASSERT_EQ(mkfifo(QFile::encodeName(real("Hrac/") + file).constData(), 0600), 0);
+            else makeFolder(QString("Hrac/") + file);
+            const Folder before = contents();
+            try {
+                newSave().commit(folder());
+                ADD_FAILURE() << "no error";
+            } catch (const vb::RuntimeError& e) {
+                EXPECT_TRUE(e.number() == vb::errPathFileAccess || e.number() == vb::errFileNotFound) << e.number();
+                EXPECT_EQ(e.detail(), game("Hrac\\") + file);
+            }
+            EXPECT_EQ(contents(), before);
+        }
+    }
+}
+
+// A save stopped at any of its operations, then the folder loaded again: exactly the old save or
+// exactly the new one, and nothing of the unfinished save left behind. A save that fails at an
+// operation tells so; loaded again, the folder likewise holds one save whole.
+TEST_F(Transaction, StoppedOrFailedAtAnyOperationTheNextLoadFindsOneSaveWhole) {
+    oldSave();
+    const Folder before = contents();
+    vb::FileFaults::watch();
+    newSave().commit(folder());
+    const int operations = int(vb::FileFaults::journal().size());
+    const Folder after = contents();
+    ASSERT_GT(operations, 10) << vb::FileFaults::journal().join('\n').toStdString();
+
+    for (const bool crash : {true, false}) {
+        for (int n = 1; n <= operations; ++n) {
+            SCOPED_TRACE((crash ? "crash at " : "failure at ") + std::to_string(n));
+            QDir(real("Hrac")).removeRecursively();
+            makeFolder("Hrac");
+            oldSave();
+            crash ? vb::FileFaults::crashAt(n) : vb::FileFaults::failAt(n);
+            if (crash) EXPECT_THROW(newSave().commit(folder()), vb::SimulatedCrash);
+            else EXPECT_EQ(errorOf([&] { newSave().commit(folder()); }), vb::errPathFileAccess);
+            vb::FileFaults::clear();
+            vb::recoverFolder(folder());
+            const Folder found = contents();
+            EXPECT_TRUE(found == before || found == after);
+        }
+    }
+}
+
+TEST_F(Transaction, RecoveryDiscardsAStagingFolderWithoutItsMarkerAndOldTemporaryFiles) {
+    oldSave();
+    const Folder before = contents();
+    makeFolder("Hrac/.ukladani");
+    writeBytes("Hrac/.ukladani/Postava.sav", "half\r\n");
+    writeBytes("Hrac/Postava.sav.Ab12Cd", "left by an interrupted write");
+    writeBytes("Hrac/.Svety.ini.novy", "[Varhelin]\r\n");
+    writeBytes("Hrac/Postava.sav.zaloha", "the player's own copy");
+    vb::recoverFolder(folder());
+    Folder kept = before;
+    kept["Postava.sav.zaloha"] = "the player's own copy";
+    EXPECT_EQ(contents(), kept);
+}
+
+// A link in the staging folder's place is removed, never followed.
+TEST_F(Transaction, RecoveryRemovesALinkInTheStagingFoldersPlace) {
+    makeFolder("Jinde");
+    writeBytes("Jinde/hotovo", "");
+    writeBytes("Jinde/Postava.sav", "someone else\r\n");
+    ASSERT_TRUE(QFile::link(real("Jinde"), real("Hrac/.ukladani")));
+    vb::recoverFolder(folder());
+    EXPECT_TRUE(contents().empty());
+    EXPECT_EQ(readBytes("Jinde/Postava.sav"), "someone else\r\n");
+}
+
+TEST_F(Transaction, ARefusedOrEmptySaveDoesNoFileOperation) {
+    vb::FileFaults::watch();
+    vb::FileTransaction().commit(folder());
+    EXPECT_TRUE(vb::FileFaults::journal().isEmpty());
+}
+
+class SpecialFiles : public TempGameDir {
+protected:
+    void TearDown() override {
+        vb::FileFaults::clear();
+        TempGameDir::TearDown();
+    }
+    void fifo(const QString& name) const {
+        ASSERT_EQ(mkfifo(QFile::encodeName(real(name)).constData(), 0600), 0);
+    }
+};
+
+// A FIFO where a file belongs is never opened for waiting: every read and write fails at once.
+TEST_F(SpecialFiles, AFifoIsNeitherReadNorWrittenAndNeverBlocks) {
+    fifo("Svety.ini");
+    EXPECT_EQ(errorOf([&] { vb::readLines(game("Svety.ini")); }), vb::errFileNotFound);
+    EXPECT_EQ(errorOf([&] { vb::GetPrivateProfileString("Varhelin", "Rasa", "Paladin", 10, game("Svety.ini")); }),
+              vb::errFileNotFound);
+    EXPECT_EQ(errorOf([&] { vb::writeLines(game("Svety.ini"), {"x"}); }), vb::errPathFileAccess);
+    vb::WritePrivateProfileString("Varhelin", "Vec", "nic", game("Svety.ini"));
+    const QFileInfo still(real("Svety.ini"));
+    EXPECT_TRUE(still.exists() && !still.isFile() && !still.isDir());
+}
+
+// Only a missing INI file reads as the defaults; one that cannot be read is an error, not a
+// Paladin without his item.
+TEST_F(SpecialFiles, OnlyAMissingIniFileReadsAsTheDefault) {
+    EXPECT_EQ(vb::GetPrivateProfileString("Varhelin", "Rasa", "Paladin", 10, game("Svety.ini")), "Paladin");
+    makeFolder("Svety.ini");
+    EXPECT_EQ(errorOf([&] { vb::GetPrivateProfileString("Varhelin", "Rasa", "Paladin", 10, game("Svety.ini")); }),
+              vb::errFileNotFound);
+    vb::FileFaults::failAt(1);
+    QDir(real("")).rmdir("Svety.ini");
+    writeBytes("Svety.ini", "[Varhelin]\r\nRasa=Barbar\r\n");
+    EXPECT_EQ(errorOf([&] { vb::GetPrivateProfileString("Varhelin", "Rasa", "Paladin", 10, game("Svety.ini")); }),
+              vb::errPathFileAccess);
+}
+
+}  // namespace

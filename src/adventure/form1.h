@@ -173,6 +173,8 @@ public:
     void lblSave_Click();
     // Reads the world named by Level, paints it and places its objects.
     void NahrajMapu();
+    // Whether the world's gate key was taken on an earlier visit (its name listed in cmbHlavniSav).
+    bool klicSebran() const;
     // The movement rule for the step in direction `smer`; completes the world on the open gate.
     void MoznostPohybu();
     // The hero meets the object `index` whose code is `kod`.

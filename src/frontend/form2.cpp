@@ -86,6 +86,7 @@ void Form2::designMenu() {
     LoadHry.Move(2640, 1680, 1630, 315);
     LoadHry.setBackColor(Qt::black);
     LoadHry.setForeColor(QColor(192, 255, 255));
+    LoadHry.setElideMiddle(true);  // a name of 30 characters is wider than the list's field
 }
 
 void Form2::Form_Load() {

@@ -32,6 +32,7 @@ Form9::Form9()
     lblGratulace.setAlignment(vb::vbCenter);
     lblGratulace.setFont("DejaVu Sans", 12, true);
     lblGratulace.setForeColor(cyan);
+    lblGratulace.setOverflow(vb::Label::Overflow::WrapShrinkFont);  // the line holds a name of 30 characters
     lblGratulace.setCaption(QString::fromUtf8(
         "Gratuluji Betatestere, právě se Ti podařilo splnit poslání, ke kterému jsi byl předurčen!"));
     Label1.Move(120, 4200, 8655, 1455);

@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include "platform/keys.h"
 #include "platform/runtime.h"
+#include "platform/screen.h"
 
 namespace vb {
 
@@ -64,12 +65,28 @@ Control::~Control() {
 // A screen is often unloaded from inside an event of one of its own widgets (a button that opens
 // the next screen): the widget must outlive the event that Qt is still delivering to it, so it is
 // hidden and cut off from the game at once and deleted by Qt's event loop afterwards.
+namespace {
+// Left undeleted, they would stay in Qt's posted-event queue for good, and every later post walks
+// through that queue.
+std::vector<QPointer<QWidget>>& retiredWidgets() {
+    static std::vector<QPointer<QWidget>> widgets;
+    return widgets;
+}
+}  // namespace
+
 void retireWidget(QWidget* widget) {
     if (!widget) return;
     widget->hide();
     QObject::disconnect(widget, nullptr, nullptr, nullptr);
     widget->setProperty("vbRetired", true);
-    widget->deleteLater();
+    if (headless()) retiredWidgets().push_back(widget);
+    else widget->deleteLater();
+}
+
+void deleteRetiredWidgets() {
+    const std::vector<QPointer<QWidget>> retired = std::move(retiredWidgets());
+    retiredWidgets().clear();
+    for (const QPointer<QWidget>& widget : retired) delete widget.data();
 }
 
 QWidget* Control::parentWidget() const { return container_ ? container_->widget() : form_.widget(); }

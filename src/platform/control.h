@@ -124,8 +124,10 @@ private:
 };
 
 // Takes a widget out of the game at once and lets Qt delete it once the event it may be handling
-// has returned.
+// has returned. A headless run has no event loop to do that: its widgets wait for
+// deleteRetiredWidgets, which the headless session calls between the player's steps.
 void retireWidget(QWidget* widget);
+void deleteRetiredWidgets();
 
 // Sinks a picture-box button while a mouse button is held (border style 1) and flattens it on
 // release (0): the press look of the game's buttons. Keeps any mouse handlers already set.

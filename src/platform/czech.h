@@ -3,9 +3,9 @@
 
 namespace vb {
 
-// Loads Qt's own Czech catalogue (message-box buttons, the file dialog), whatever language the
-// player's desktop is set to. Safe to call more than once; false when the catalogue is not
-// installed (the standard texts then stay English).
+// Makes Czech the default locale and loads Qt's own Czech catalogue (message-box buttons, the file
+// dialog), whatever language the player's desktop is set to. Safe to call more than once; false
+// when the catalogue is not installed (the standard texts then stay English).
 bool speakCzech();
 
 }  // namespace vb

@@ -58,12 +58,26 @@ void Label::setOverflow(Overflow overflow) {
 // The text runs one pixel in from either side.
 int Label::textWidth() const { return (widget() ? widget()->width() : px(Width())) - 2; }
 
+int Label::textFlags() const {
+    const int align = alignment_ == vbCenter ? Qt::AlignHCenter : alignment_ == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+    const bool wraps = overflow_ == Overflow::Wrap || overflow_ == Overflow::WrapShrinkFont;
+    return align | Qt::AlignTop | (wraps ? Qt::TextWordWrap : 0);
+}
+
+// A word longer than a line sticks out of a wrapped box; so do lines beyond its height.
+bool Label::fits(const QFont& font) const {
+    const QFontMetrics metrics(font);
+    if (overflow_ == Overflow::ShrinkFont) return metrics.horizontalAdvance(caption_) <= textWidth();
+    const int height = widget() ? widget()->height() : px(Height());
+    const QRect needed = metrics.boundingRect(QRect(0, 0, textWidth(), height), textFlags(), caption_);
+    return needed.width() <= textWidth() && needed.height() <= height;
+}
+
 QFont Label::shownFont() const {
     QFont font = Font();
-    if (overflow_ != Overflow::ShrinkFont) return font;
+    if (overflow_ != Overflow::ShrinkFont && overflow_ != Overflow::WrapShrinkFont) return font;
     // Smaller by a pixel at a time, but never below a size that can still be read.
-    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(caption_) > textWidth())
-        font.setPixelSize(font.pixelSize() - 1);
+    while (font.pixelSize() > 8 && !fits(font)) font.setPixelSize(font.pixelSize() - 1);
     return font;
 }
 
@@ -81,9 +95,7 @@ void Label::paint(QPainter& p) {
     }
     p.setFont(shownFont());
     p.setPen(ForeColor());
-    const int align = alignment_ == vbCenter ? Qt::AlignHCenter : alignment_ == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft;
-    const int wrap = overflow_ == Overflow::Wrap ? Qt::TextWordWrap : 0;
-    p.drawText(r.adjusted(1, 0, -1, 0), align | Qt::AlignTop | wrap, shownText());
+    p.drawText(r.adjusted(1, 0, -1, 0), textFlags(), shownText());
 }
 
 std::optional<QString> Label::property(const QString& name) const {

@@ -10,9 +10,10 @@ namespace vb {
 class Label : public Control {
 public:
     // How a caption wider than its label is shown: wrapped onto the lines below (as designed), on
-    // one line in a font made smaller until it fits (names), or on one line with its middle left
-    // out and the whole caption as the tool tip (paths).
-    enum class Overflow { Wrap, ShrinkFont, ElideMiddle };
+    // one line in a font made smaller until it fits (names), wrapped in a font made smaller until
+    // every word and line fits the label's box (a sentence holding a name), or on one line with its
+    // middle left out and the whole caption as the tool tip (paths).
+    enum class Overflow { Wrap, ShrinkFont, WrapShrinkFont, ElideMiddle };
 
     Label(Form& form, Control* container, const QString& name, int index = -1);
     QString kind() const override { return "Label"; }
@@ -35,6 +36,8 @@ public:
     bool setProperty(const QString& name, const QString& value) override;
 
 private:
+    int textFlags() const;
+    bool fits(const QFont& font) const;
     QString caption_;
     int alignment_ = vbLeftJustify;
     int backStyle_ = 0;
@@ -94,6 +97,8 @@ public:
     bool setProperty(const QString& name, const QString& value) override;
 
 private:
+    int textFlags() const;
+    bool fits(const QFont& font) const;
     QString caption_;
 };
 

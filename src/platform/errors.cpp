@@ -4,7 +4,7 @@ namespace vb {
 
 RuntimeError::RuntimeError(int number, const QString& detail)
     : std::runtime_error(QString("%1 %2").arg(number).arg(detail).toStdString()),
-      number_(number), detail_(detail) {}
+      number_(number), detail_(QString(detail).replace('\\', '/')) {}
 
 QString RuntimeError::text() const {
     const QString base = errorDescription(number_);
@@ -17,6 +17,7 @@ QString errorDescription(int number) {
     case errOverflow: return "Přetečení";
     case errSubscript: return "Index mimo rozsah";
     case errTypeMismatch: return "Neshoda typů";
+    case errInternal: return "Vnitřní chyba programu";
     case errBadFileName: return "Chybný název nebo číslo souboru";
     case errFileNotFound: return "Soubor nebyl nalezen";
     case errFileExists: return "Soubor již existuje";

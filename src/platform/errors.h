@@ -11,6 +11,7 @@ enum ErrorNumber {
     errOverflow = 6,
     errSubscript = 9,
     errTypeMismatch = 13,
+    errInternal = 51,
     errBadFileName = 52,
     errFileNotFound = 53,
     errFileExists = 58,
@@ -25,6 +26,7 @@ enum ErrorNumber {
 
 class RuntimeError : public std::runtime_error {
 public:
+    // A detail that names a game path is shown with one separator, the system's "/".
     RuntimeError(int number, const QString& detail = QString());
     int number() const { return number_; }
     // The runtime's text for the number, with the detail (a file name, a value) after it.

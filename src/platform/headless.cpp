@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/commondialog.h"
+#include "platform/control.h"
 #include "platform/diskfile.h"
 #include "platform/mmcontrol.h"
 #include "platform/paths.h"
@@ -43,6 +44,7 @@ HeadlessSession::HeadlessSession(const QString& gameDir, const QString& configDi
 
 HeadlessSession::~HeadlessSession() {
     Runtime::instance().reset();
+    deleteRetiredWidgets();
     disk::setSyncing(true);
     setDesktopPixels({});
     MMControl::setRecorder(nullptr);
@@ -56,7 +58,10 @@ std::vector<MessageBoxShown> HeadlessSession::takeBoxes() {
     return fresh;
 }
 
-void HeadlessSession::advance(qint64 ms) { Scheduler::instance().advance(ms); }
+void HeadlessSession::advance(qint64 ms) {
+    deleteRetiredWidgets();  // no event of theirs can be under way between two steps
+    Scheduler::instance().advance(ms);
+}
 
 void HeadlessSession::setDesktop(int width, int height) { setDesktopPixels(QSize(width, height)); }
 

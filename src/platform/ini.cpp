@@ -64,6 +64,15 @@ QString cutToBuffer(const QString& text, int bufferSize) {
 }
 }  // namespace
 
+QString profileString(const QStringList& lines, const QString& section, const QString& key, const QString& def,
+                      int bufferSize) {
+    const SectionRange range = findSection(lines, section);
+    const qsizetype at = range.found() ? findKey(lines, range, key) : -1;
+    if (at < 0) return cutToBuffer(def, bufferSize);
+    const QString& line = lines[at];
+    return cutToBuffer(unquoted(line.mid(line.indexOf('=') + 1).trimmed()), bufferSize);
+}
+
 void setIniKey(QStringList& lines, const QString& section, const QString& key, const QString& value) {
     const SectionRange range = findSection(lines, section);
     if (!range.found()) {
@@ -83,12 +92,7 @@ QString GetPrivateProfileString(const QString& section, const QString& key, cons
     // Only a missing file reads as the defaults: one that is there but cannot be read is an error,
     // or a damaged save would quietly continue as a Paladin without his item.
     if (!entryExists(gamePath)) return cutToBuffer(def, bufferSize);
-    const QStringList lines = readLines(gamePath);
-    const SectionRange range = findSection(lines, section);
-    const qsizetype at = range.found() ? findKey(lines, range, key) : -1;
-    if (at < 0) return cutToBuffer(def, bufferSize);
-    const QString& line = lines[at];
-    return cutToBuffer(unquoted(line.mid(line.indexOf('=') + 1).trimmed()), bufferSize);
+    return profileString(readLines(gamePath), section, key, def, bufferSize);
 }
 
 void WritePrivateProfileString(const QString& section, const QString& key, const QString& value,

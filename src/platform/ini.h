@@ -19,7 +19,10 @@ QString GetPrivateProfileString(const QString& section, const QString& key, cons
 void WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& gamePath);
 
-// The same change on a file's lines in memory (a save applies its keys this way first).
+// The same read and change on a file's lines in memory (a save applies its keys this way first;
+// the save check and the fuzz targets read them so).
+QString profileString(const QStringList& lines, const QString& section, const QString& key, const QString& def,
+                      int bufferSize);
 void setIniKey(QStringList& lines, const QString& section, const QString& key, const QString& value);
 
 }  // namespace vb

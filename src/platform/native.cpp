@@ -9,6 +9,8 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 #include "platform/errors.h"
 #include "platform/form.h"
@@ -80,6 +82,46 @@ protected:
 
 private:
     Control& control_;
+};
+
+// The game's combo box: its drop-down list is as wide as its longest entry however narrow the
+// field is, and a pick-only field draws the text that its control chooses to show.
+class ComboWidget : public Wired<QComboBox> {
+public:
+    ComboWidget(ComboBox& control, QWidget* parent) : Wired<QComboBox>(control, parent), control_(control) {}
+    // The width in pixels of the field that shows the chosen text.
+    int fieldWidth() const {
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        return style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this).width();
+    }
+    // Qt's own styles differ: some widen the list to its entries, some cut them at the field's width.
+    void showPopup() override {
+        QAbstractItemView* list = view();
+        const QFontMetrics metrics(list->font());
+        int widest = 0;
+        for (int i = 0; i < count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+        // An entry's margins on either side, the list's frame and, when it scrolls, its scroll bar.
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        widest += 2 * margin + 2 * list->frameWidth();
+        if (count() > maxVisibleItems()) widest += list->verticalScrollBar()->sizeHint().width();
+        list->setMinimumWidth(widest);
+        QComboBox::showPopup();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+        opt.currentText = control_.shownText();
+        painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
+    }
+
+private:
+    ComboBox& control_;
 };
 
 QString colourStyle(const Control& c) {
@@ -183,7 +225,7 @@ bool TextBox::setProperty(const QString& name, const QString& value) {
 
 void ListControl::AddItem(const QString& item) {
     items_.append(item);
-    syncWidget();
+    appendToWidget(item);
 }
 
 void ListControl::RemoveItem(int index) {
@@ -191,7 +233,7 @@ void ListControl::RemoveItem(int index) {
     items_.removeAt(index);
     if (listIndex_ == index) listIndex_ = -1;
     else if (listIndex_ > index) --listIndex_;
-    syncWidget();
+    removeFromWidget(index);
 }
 
 void ListControl::Clear() {
@@ -243,7 +285,7 @@ ComboBox::ComboBox(Form& form, Control* container, const QString& name, int styl
 }
 
 QWidget* ComboBox::createWidget(QWidget* parent) {
-    auto* combo = new Wired<QComboBox>(*this, parent);
+    auto* combo = new ComboWidget(*this, parent);
     combo->setEditable(style_ != 2);
     QObject::connect(combo, &QComboBox::activated, [this](int index) {
         Runtime::instance().dispatch([this, index] {
@@ -261,6 +303,7 @@ QWidget* ComboBox::createWidget(QWidget* parent) {
             Runtime::instance().dispatch([this, t] {
                 typed_ = t;
                 listIndex_ = -1;
+                followText();
                 if (Change) Change();
             });
         });
@@ -298,14 +341,58 @@ void ComboBox::playerType(const QString& text) {
     releaseTypedKeys(*this, text);
 }
 
+void ComboBox::setElideMiddle(bool on) {
+    elideMiddle_ = on;
+    followText();
+    repaint();
+}
+
+void ComboBox::followText() {
+    if (elideMiddle_) setToolTipText(Text());
+}
+
+int ComboBox::textWidth() const {
+    // The style draws the text one pixel in from either side of its field.
+    const auto* combo = dynamic_cast<const ComboWidget*>(widget());
+    return (combo ? combo->fieldWidth() : px(Width())) - 2;
+}
+
+QString ComboBox::shownText() const {
+    const QString text = Text();
+    if (!elideMiddle_ || style_ != 2 || !widget()) return text;
+    return widget()->fontMetrics().elidedText(text, Qt::ElideMiddle, textWidth());
+}
+
 void ComboBox::syncWidget() {
+    followText();
     auto* combo = qobject_cast<QComboBox*>(widget());
     if (!combo) return;
     const QSignalBlocker block(combo);
     combo->clear();
     combo->addItems(items_);
-    combo->setCurrentIndex(listIndex_);
-    if (combo->lineEdit() && listIndex_ < 0) combo->lineEdit()->setText(typed_);
+    showCurrent(*combo);
+}
+
+void ComboBox::appendToWidget(const QString& item) {
+    auto* combo = qobject_cast<QComboBox*>(widget());
+    if (!combo) return;
+    const QSignalBlocker block(combo);
+    combo->addItem(item);
+    showCurrent(*combo);  // the first entry of an empty combo would otherwise become current
+}
+
+void ComboBox::removeFromWidget(int index) {
+    followText();  // the current entry may have gone
+    auto* combo = qobject_cast<QComboBox*>(widget());
+    if (!combo) return;
+    const QSignalBlocker block(combo);
+    combo->removeItem(index);
+    showCurrent(*combo);
+}
+
+void ComboBox::showCurrent(QComboBox& combo) {
+    combo.setCurrentIndex(listIndex_);
+    if (combo.lineEdit() && listIndex_ < 0) combo.lineEdit()->setText(typed_);
 }
 
 // ---- ListBox
@@ -343,6 +430,21 @@ void ListBox::syncWidget() {
     list->clear();
     list->addItems(items_);
     list->setCurrentRow(listIndex_);
+}
+
+void ListBox::removeFromWidget(int index) {
+    auto* list = qobject_cast<QListWidget*>(widget());
+    if (!list) return;
+    const QSignalBlocker block(list);
+    delete list->takeItem(index);
+    list->setCurrentRow(listIndex_);
+}
+
+void ListBox::appendToWidget(const QString& item) {
+    auto* list = qobject_cast<QListWidget*>(widget());
+    if (!list) return;
+    const QSignalBlocker block(list);
+    list->addItem(item);
 }
 
 // ---- CheckBox

@@ -5,6 +5,8 @@
 
 #include "platform/control.h"
 
+class QComboBox;
+
 namespace vb {
 
 class TextBox : public Control {
@@ -52,7 +54,12 @@ public:
     bool setProperty(const QString& name, const QString& value) override;
 
 protected:
+    // Brings the whole widget in line with the list.
     virtual void syncWidget() = 0;
+    // Show one entry added at the end, or one removed: filling or emptying a list of n entries one
+    // by one costs n steps, not n widget rebuilds.
+    virtual void appendToWidget(const QString& item) = 0;
+    virtual void removeFromWidget(int index) = 0;
     QStringList items_;
     int listIndex_ = -1;
 };
@@ -65,15 +72,27 @@ public:
     void setText(const QString& text);
     int Style() const { return style_; }
     void playerType(const QString& text);
+    // A text wider than the field shows its start and its end with the middle left out, and the
+    // whole text is the tool tip (names longer than the field). Off: the text is cut at the right.
+    bool elideMiddle() const { return elideMiddle_; }
+    void setElideMiddle(bool on);
+    // The text that the field draws now, and the width in pixels it draws it in.
+    QString shownText() const;
+    int textWidth() const;
 
 protected:
     QWidget* createWidget(QWidget* parent) override;
     void onStyleChanged() override;
     void syncWidget() override;
+    void appendToWidget(const QString& item) override;
+    void removeFromWidget(int index) override;
 
 private:
+    void showCurrent(QComboBox& combo);
+    void followText();
     int style_;
     QString typed_;
+    bool elideMiddle_ = false;
 };
 
 class ListBox : public ListControl {
@@ -87,6 +106,8 @@ protected:
     QWidget* createWidget(QWidget* parent) override;
     void onStyleChanged() override;
     void syncWidget() override;
+    void appendToWidget(const QString& item) override;
+    void removeFromWidget(int index) override;
 };
 
 class CheckBox : public Control {

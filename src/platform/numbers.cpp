@@ -1,8 +1,8 @@
 #include "platform/numbers.h"
 
 #include <QRegularExpression>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "platform/errors.h"
@@ -37,14 +37,17 @@ qint64 roundInto(double value, qint64 min, qint64 max) {
 // the same (as a float when `single`); exponent form from maxDigits integer digits up or below 1E-4.
 QString shortestText(double value, int maxDigits, bool single) {
     if (value == 0) return "0";
+    // The charconv forms keep their decimal point whatever locale the desktop gives the C library.
     char buffer[40];
+    char* end = buffer;
     for (int digits = 1; digits <= maxDigits; ++digits) {
-        std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
-        const double back = std::strtod(buffer, nullptr);
+        end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1).ptr;
+        double back = 0;
+        std::from_chars(buffer, end, back);
         if (single ? float(back) == float(value) : back == value) break;
     }
     // buffer is "[-]d.ddde[+-]xx": split into sign, significant digits and the decimal exponent.
-    const QString text = QString::fromLatin1(buffer);
+    const QString text = QString::fromLatin1(buffer, end - buffer);
     const qsizetype e = text.indexOf('e');
     const bool negative = text.startsWith('-');
     QString digits = text.left(e).remove('-').remove('.');

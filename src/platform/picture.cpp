@@ -1,6 +1,8 @@
 #include "platform/picture.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 
 #include "platform/errors.h"
@@ -10,11 +12,24 @@ namespace vb {
 
 Picture LoadPicture(const QString& gamePath) {
     const QString path = resolvePath(gamePath);
-    if (!QFileInfo(path).isFile()) throw RuntimeError(errFileNotFound, gamePath);
+    const QFileInfo file(path);
+    if (!file.isFile()) throw RuntimeError(errFileNotFound, gamePath);
+    // Every fight loads its arena's background and every visit the town's painting: each file is
+    // decoded once for as long as it stays the same file.
+    struct Decoded {
+        QDateTime modified;
+        qint64 size;
+        Picture picture;
+    };
+    static QHash<QString, Decoded> decoded;
+    const auto known = decoded.constFind(path);
+    if (known != decoded.cend() && known->modified == file.lastModified() && known->size == file.size())
+        return known->picture;
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     QImage image = reader.read();
     if (image.isNull()) throw RuntimeError(errInvalidPicture, gamePath);
+    decoded.insert(path, {file.lastModified(), file.size(), image});
     return image;
 }
 

@@ -46,6 +46,9 @@ public:
 }  // namespace
 
 Runtime& Runtime::instance() {
+    // Statics die in the reverse order of their making: the scheduler is made first so that it
+    // outlives the runtime, whose screens still loaded at exit remove their timers from it.
+    Scheduler::instance();
     static Runtime runtime;
     static bool routed = false;
     if (!routed && qApp) {
@@ -112,8 +115,9 @@ void Runtime::dispatch(const std::function<void()>& event) {
         // End has already unloaded everything.
     } catch (const RuntimeError& error) {
         showErrorAndEnd(error.number(), error.text());
-    } catch (const std::exception& error) {
-        showErrorAndEnd(51, QString::fromLocal8Bit(error.what()));
+    } catch (const std::exception&) {
+        // The library's own texts are not the player's language.
+        showErrorAndEnd(errInternal, errorDescription(errInternal));
     }
     --depth_;
     if (depth_ == 0) afterEvent();

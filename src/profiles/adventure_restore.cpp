@@ -7,6 +7,7 @@
 #include "core/catalogue.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
+#include "profiles/handover.h"
 #include "profiles/player_save.h"
 #include "profiles/savefolder.h"
 
@@ -24,49 +25,57 @@ std::optional<double> pozice(const QString& radek) {
 }  // namespace
 
 void Form1::Spusteni_Timer() {
-    const QString jmeno = JmenoHrace.Caption();
-    profiles::recoverSave(jmeno);
-    lblDiff.setCaption(vb::numText(vb::Val(profiles::readKey(jmeno, "Obtiznost"))));
-    Kriticak.setCaption(vb::numText(vb::Val(profiles::readKey(jmeno, "Krize"))));
-    JmenoZbrane.setCaption(profiles::readKey(jmeno, "Vec"));
-    obnovZbran();
-    for (const QString& svet : profiles::readWorldList(jmeno)) cmbHlavniSav.AddItem(svet);
+    // A save the screen cannot use (a missing or broken world file, a value out of range) sends the
+    // player back to the menu instead of ending the game.
+    try {
+        const QString jmeno = JmenoHrace.Caption();
+        profiles::recoverSave(jmeno);
+        lblDiff.setCaption(vb::numText(vb::Val(profiles::readKey(jmeno, "Obtiznost"))));
+        Kriticak.setCaption(vb::numText(vb::Val(profiles::readKey(jmeno, "Krize"))));
+        JmenoZbrane.setCaption(profiles::readKey(jmeno, "Vec"));
+        obnovZbran();
+        for (const QString& svet : profiles::readWorldList(jmeno)) cmbHlavniSav.AddItem(svet);
 
-    NahrajMapu();
-    Mapa.setBorderStyle(vb::vbFixedSingle);
-    setKeyPreview(true);
-    setTakesInput(true);
-    Mapa.setVisible(true);
-    lblCekej.setVisible(false);
-    Arena.setVisible(false);
-    Mapa.setVisible(true);
-    Hrac.setTag("normal");
+        NahrajMapu();
+        Mapa.setBorderStyle(vb::vbFixedSingle);
+        setKeyPreview(true);
+        setTakesInput(true);
+        Mapa.setVisible(true);
+        lblCekej.setVisible(false);
+        Arena.setVisible(false);
+        Mapa.setVisible(true);
+        Hrac.setTag("normal");
 
-    Inventar.forEach([this](vb::PictureBox& slot) {
-        slot.setWidth(540);
-        slot.setHeight(540);
-        malujSlot(slot);
-    });
-    if (vb::Val(profiles::readKey(jmeno, "Nedohrano")) == 1) odeberSebrane();
+        Inventar.forEach([this](vb::PictureBox& slot) {
+            slot.setWidth(540);
+            slot.setHeight(540);
+            malujSlot(slot);
+        });
+        if (vb::Val(profiles::readKey(jmeno, "Nedohrano")) == 1) odeberSebrane();
 
-    Ukol1.setCaption(profiles::readKey(jmeno, "Ukol1"));
-    Ukol2.setCaption(profiles::readKey(jmeno, "Ukol2"));
-    Ukol3.setCaption(profiles::readKey(jmeno, "Ukol3"));
-    Ukol1Tag.setCaption(profiles::readKey(jmeno, "Tag1"));
-    Ukol2Tag.setCaption(profiles::readKey(jmeno, "Tag2"));
-    Ukol3Tag.setCaption(profiles::readKey(jmeno, "Tag3"));
-    // The bard went home with his flute.
-    if (Level.Caption() == "Svet2" && Ukol1.Caption() == "Hotovo") {
-        Objekt(28).setLeft(-1000);
-        malujPudu(1, 7200, 1440);
+        Ukol1.setCaption(profiles::readKey(jmeno, "Ukol1"));
+        Ukol2.setCaption(profiles::readKey(jmeno, "Ukol2"));
+        Ukol3.setCaption(profiles::readKey(jmeno, "Ukol3"));
+        Ukol1Tag.setCaption(profiles::readKey(jmeno, "Tag1"));
+        Ukol2Tag.setCaption(profiles::readKey(jmeno, "Tag2"));
+        Ukol3Tag.setCaption(profiles::readKey(jmeno, "Tag3"));
+        // The bard went home with his flute.
+        if (Level.Caption() == "Svet2" && Ukol1.Caption() == "Hotovo") {
+            Objekt(28).setLeft(-1000);
+            malujPudu(1, 7200, 1440);
+        }
+
+        Mana.setMax(200);
+        Mana.setMin(0);
+        // Clamped before it is narrowed to the bar's single precision, which a huge value would overflow.
+        Mana.setValue(double(float(std::clamp(vb::Val(profiles::readKey(jmeno, "Mana")), 0.0, 200.0))));
+        TaRasa.setCaption(profiles::readKey(jmeno, "Rasa"));
+        Spusteni.setEnabled(false);
+        tmrPopis.setEnabled(true);
+    } catch (const vb::RuntimeError&) {
+        Spusteni.setEnabled(false);
+        profiles::loadFailed(*this);
     }
-
-    Mana.setMax(200);
-    Mana.setMin(0);
-    Mana.setValue(std::clamp(double(float(vb::Val(profiles::readKey(jmeno, "Mana")))), 0.0, 200.0));
-    TaRasa.setCaption(profiles::readKey(jmeno, "Rasa"));
-    Spusteni.setEnabled(false);
-    tmrPopis.setEnabled(true);
 }
 
 // Only weapons and the rune show in the equipped slot; the bonus labels just show the bonus,

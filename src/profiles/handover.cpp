@@ -1,6 +1,7 @@
 #include "profiles/handover.h"
 
 #include "adventure/form1.h"
+#include "frontend/form2.h"
 #include "platform/runtime.h"
 
 namespace profiles {
@@ -24,6 +25,13 @@ void openAdventure(const PostavaSav& p) {
     f.lblPotreba.setCaption(p.Potreba);
     for (int i = 0; i < 10; ++i) f.Inventar(i).setTag(p.Inventar[i]);
     f.Spusteni.setEnabled(true);
+}
+
+void loadFailed(vb::Form& screen) {
+    vb::MsgBox(QString::fromUtf8("Vyskytla se chyba při načítání hry!"), vb::vbOKOnly, "Varhelin");
+    // The whole menu load runs again: list and wizard included.
+    screen.Unload();
+    vb::form<Form2>().Show();
 }
 
 }  // namespace profiles

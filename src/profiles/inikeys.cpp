@@ -24,16 +24,19 @@ QHash<QString, KlicIni> sestavKlice() {
         k.insert(QStringLiteral("Ukol%1").arg(n), {hlavni, "Ne", 10});
         k.insert(QStringLiteral("Tag%1").arg(n), {hlavni, "nic", 10});
     }
-    return k;
+    // INI keys match in any letter case, as the files' own keys do.
+    QHash<QString, KlicIni> podleMalych;
+    for (auto it = k.cbegin(); it != k.cend(); ++it) podleMalych.insert(it.key().toLower(), it.value());
+    return podleMalych;
 }
 
 }  // namespace
 
 const KlicIni& klicIni(const QString& klic) {
     static const QHash<QString, KlicIni> klice = sestavKlice();
-    const auto it = klice.constFind(klic);
+    const auto it = klice.constFind(klic.toLower());
     if (it == klice.cend())
-        throw std::invalid_argument("unknown save key: " + klic.toStdString());
+        throw std::invalid_argument("neznámý klíč uložené hry: " + klic.toStdString());
     return *it;
 }
 

@@ -15,7 +15,7 @@ struct KlicIni {
 inline const QString SekceIni = QStringLiteral("Varhelin");
 
 // The entry of Obtiznost, Vec, Rasa, Krize, Nedohrano, Svet1-Svet12, Mana, Ukol1-Ukol3 or
-// Tag1-Tag3 (exact spelling); any other name is a programming error (std::invalid_argument).
+// Tag1-Tag3 in any letter case; any other name is a programming error (std::invalid_argument).
 const KlicIni& klicIni(const QString& klic);
 
 }  // namespace profiles

@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
+#include "profiles/checked_save.h"
 #include "profiles/handover.h"
 #include "profiles/player_save.h"
 #include "profiles/record.h"
@@ -73,8 +74,8 @@ void Form2::lblPokracovat_Click() {
     const QString name = LoadHry.Text();
     try {
         profiles::recoverSave(name);
-        const profiles::PostavaSav p = profiles::readCharacterFile(name);
-        profiles::checkReadable(name);
+        // Every file of the folder is checked first: a save the screens cannot restore is refused here.
+        const profiles::PostavaSav p = profiles::nactiZkontrolovanouHru(name);
         if (p.Level == "Vyber") {
             Form3& town = vb::form<Form3>();
             town.Show();
@@ -85,10 +86,7 @@ void Form2::lblPokracovat_Click() {
         }
         Unload();
     } catch (const vb::RuntimeError&) {
-        vb::MsgBox(QString::fromUtf8("Vyskytla se chyba při načítání hry!"), vb::vbOKOnly, "Varhelin");
-        // A fresh menu: the whole load runs again, list and wizard included.
-        Unload();
-        vb::form<Form2>().Show();
+        profiles::loadFailed(*this);
     }
 }
 

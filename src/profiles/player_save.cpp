@@ -14,10 +14,9 @@ namespace {
 
 // The file as the player finds it below the game folder, with one kind of separator.
 QString shownPath(const QString& gamePath) {
-    QString path = gamePath;
-    const QString base = vb::GameDir() + '\\';
-    if (path.startsWith(base)) path = path.mid(base.size());
-    return path.replace('\\', '/');
+    QString path = QString(gamePath).replace('\\', '/');
+    const QString base = QString(vb::GameDir()).replace('\\', '/') + '/';
+    return path.startsWith(base) ? path.mid(base.size()) : path;
 }
 
 }  // namespace

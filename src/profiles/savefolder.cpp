@@ -94,11 +94,4 @@ QList<PoziceObjektu> readPositions(const QString& jmeno) {
     return pozice;
 }
 
-void checkReadable(const QString& jmeno) {
-    for (const QString& nazev : {QStringLiteral("Svety.ini"), QStringLiteral("Hlavni.ini"), kHlavniSav, kNedokonceno}) {
-        const QString cesta = soubor(jmeno, nazev);
-        if (vb::entryExists(cesta)) vb::readLines(cesta);
-    }
-}
-
 }  // namespace profiles

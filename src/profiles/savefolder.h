@@ -52,9 +52,4 @@ struct PoziceObjektu {
 // The lines of Nedokonceno.lvl taken in pairs, Left then Top; empty when there is no file.
 QList<PoziceObjektu> readPositions(const QString& jmeno);
 
-// Every file of the save folder besides Postava.sav that is there can be read: a continue checks
-// it, so a damaged file is told at once instead of reading as the defaults. Error 53 or 75 naming
-// the first that cannot.
-void checkReadable(const QString& jmeno);
-
 }  // namespace profiles

@@ -1,16 +1,27 @@
 // The town's restore, half a second after the town opened with only the player's name: the hero
 // from the save folder, saved at once so the save says "Vyber", then the smith's list and the
-// world progress.
+// world progress. A save it cannot use sends the player back to the menu before anything is saved.
 #include "core/catalogue.h"
+#include "platform/errors.h"
 #include "platform/numbers.h"
+#include "profiles/handover.h"
 #include "profiles/player_save.h"
 #include "profiles/savefolder.h"
 #include "town/form3.h"
 
 void Form3::tmrLoad_Timer() {
     const QString jmeno = lblHrac.Caption();
-    profiles::recoverSave(jmeno);
-    const profiles::PostavaSav p = profiles::readCharacterFile(jmeno);
+    profiles::PostavaSav p;
+    int uroven;
+    try {
+        profiles::recoverSave(jmeno);
+        p = profiles::readCharacterFile(jmeno);
+        uroven = vb::CInt(vb::Val(p.Uroven));  // the smith's list needs a level it can compare
+    } catch (const vb::RuntimeError&) {
+        tmrLoad.setEnabled(false);
+        profiles::loadFailed(*this);
+        return;
+    }
     Label6.setCaption(profiles::readKey(jmeno, "Vec"));
     lblMec.setCaption(p.UtokMecem);
     lblMagie.setCaption(p.UtokMagie);
@@ -34,7 +45,7 @@ void Form3::tmrLoad_Timer() {
     lblPotreba.setCaption(p.Potreba);
     Zbran.setCaption(profiles::readKey(jmeno, "Vec"));
     SaveGame_Click();
-    for (const QString& zbran : core::nabidkaKovare(int(vb::Val(lblLevel.Caption())))) cmbZbrane.AddItem(zbran);
+    for (const QString& zbran : core::nabidkaKovare(uroven)) cmbZbrane.AddItem(zbran);
     tmrLoad.setEnabled(false);
     tmrPopis.setEnabled(true);
     setTakesInput(true);

@@ -1,6 +1,5 @@
 // The world entry behind the portals: refuses a world passed twice, otherwise saves the town,
 // hands the hero from Postava.sav to a new adventure screen in the chosen world and closes the town.
-#include "frontend/form2.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
@@ -30,8 +29,6 @@ void Form3::lblOK_Click() {
         profiles::openAdventure(p);
         Unload();
     } catch (const vb::RuntimeError&) {
-        vb::MsgBox(QString::fromUtf8("Vyskytla se chyba při načítání hry!"), vb::vbOKOnly, "Varhelin");
-        Unload();
-        vb::form<Form2>().Show();
+        profiles::loadFailed(*this);
     }
 }

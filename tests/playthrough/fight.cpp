@@ -37,6 +37,7 @@ bool Player::drink(const QStringList& order) {
         for (int i = 0; i < 10; ++i)
             if (f.Inventar(i).Tag() == potion) {
                 mouseUp(f.Inventar(i), vb::vbRightButton);
+                ++potionsDrunk;
                 return true;
             }
     return false;
@@ -56,6 +57,7 @@ void Player::healInFight(double hit) {
         if (drink(order)) continue;
         if (f.lblPenize.Caption().toInt() < 42) return;
         click(f.Obet);
+        ++sacrifices;
     }
 }
 
@@ -84,8 +86,10 @@ bool Player::fight() {
         const Sheet hero = Sheet::of(f);
         healInFight(hardestHit(monsterCode(f), stats(hero)));
         if (f.lblFatalita.effectivelyVisible() && f.lblUroven.Caption().toInt() >= ability.level &&
-            f.Mana.Value() > ability.mana)
+            f.Mana.Value() > ability.mana) {
             click(f.lblFatalita);
+            ++abilities;
+        }
         const bool magic = f.UtokMagie.Caption().toInt() > f.UtokMecem.Caption().toInt();
         click(magic ? f.cmdZautocitMagii : f.cmdZautocitMecem);
     }

@@ -18,4 +18,6 @@ std::vector<Game> nineGames() {
     return games;
 }
 
+void PrintTo(const Game& game, std::ostream* out) { *out << qPrintable(game.label()) << " seed " << game.seed; }
+
 }  // namespace play

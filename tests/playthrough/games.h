@@ -2,6 +2,7 @@
 // The nine games the tests and the benchmark play: every difficulty with every race, each on a
 // clock of its own (the time of day the generator is seeded from).
 #include <QString>
+#include <ostream>
 #include <vector>
 
 #include "playthrough/player.h"
@@ -15,5 +16,7 @@ struct Game {
 };
 
 std::vector<Game> nineGames();
+// How a test's parameter shows in its output.
+void PrintTo(const Game& game, std::ostream* out);
 
 }  // namespace play

@@ -12,9 +12,6 @@
 namespace play {
 
 namespace {
-// A player gives each screen time to open before touching it: the adventure screen restores
-// itself after a second, the town after half a second.
-constexpr int kAdventureOpens = 1100, kTownOpens = 600, kMenuOpens = 500;
 constexpr int kMostScreens = 200;  // screens a game may pass through before the player gives up
 }  // namespace
 
@@ -87,6 +84,7 @@ void Player::continueFromMenu() {
     ++continues;
     fromSave_ = true;
     advance(kAdventureOpens);
+    journal << QString("continued into %1").arg(shown("Form1") ? "the world" : "the town");
 }
 
 void Player::checkRestored(const Sheet& now) {
@@ -102,9 +100,15 @@ void Player::playToEpilogue() {
     rows[0].arrivalLevel = 1;
     for (int screens = 0; screens < kMostScreens; ++screens) {
         if (shown("Form1")) {
+            const bool continued = fromSave_;
             checkRestored(Sheet::of(screen<Form1>("Form1")));
+            fromSave_ = continued;  // the visit picks up where the save left it
             const Outcome o = playWorld();
-            if (o == Outcome::Died) ++rows[world_ - 1].deaths;
+            fromSave_ = false;
+            if (o == Outcome::Died) {
+                ++rows[world_ - 1].deaths;
+                std::copy(std::begin(savedQuest_), std::end(savedQuest_), quest_);  // lost with the rest
+            }
             journal << QString("%1 world %2, quests %3").arg(o == Outcome::Died ? "died in" : "left", QString::number(world_),
                                                              quest_[0] + "/" + quest_[1] + "/" + quest_[2]);
         } else if (shown("Form3")) {

@@ -58,7 +58,7 @@ public:
     Sheet atLastGate, afterEpilogue;
     std::array<QString, 12> countsAfterEpilogue;
     QStringList boxesAfterEpilogue;
-    int continues = 0, keyPresses = 0;
+    int continues = 0, keyPresses = 0, potionsDrunk = 0, abilities = 0, sacrifices = 0;
     // What happened, one line per world entered, death, completion and continue.
     QStringList journal;
 
@@ -84,11 +84,15 @@ private:
     Outcome playWorld();
     Outcome afterStep(const WorldMap& map, QSet<int>& gone, int cell, int freeBefore);
     int chooseTarget(const WorldMap& map, const QSet<int>& gone, int here, const Sheet& hero, bool& forced) const;
-    double enterCost(const WorldMap& map, const QSet<int>& gone, int cell, const Sheet& hero, bool keyTaken,
-                     bool forced) const;
+    // What stepping onto each cell costs: the fights there (a wall for one the hero cannot win,
+    // unless `forced`), a talk that leads nowhere, and the open gate as a wall once the key is taken.
+    CellCosts enterCosts(const WorldMap& map, const QSet<int>& gone, const Sheet& hero, bool keyTaken,
+                         bool forced) const;
     double wayOut(const WorldMap& map, const QSet<int>& gone, int from, const Sheet& hero) const;
     bool actionable(const WorldMap& map, const QSet<int>& gone, const MapObject& o, const Sheet& hero) const;
     bool questItem(int code) const;
+    // Saves from the in-game menu before a fight that could kill, as a careful player does.
+    void saveBeforeRisk(const WorldMap& map, const QSet<int>& gone, int cell);
     void makeRoomFor(const WorldMap& map, const QSet<int>& gone, int cell);
     void dialogue(QSet<int>& gone, const WorldMap& map, int cell);
     void spendPoints();
@@ -113,10 +117,15 @@ private:
     // What the player remembers between screens.
     Sheet saved_;                  // what the last save wrote, as the screen showed it then
     bool fromSave_ = false;        // the next screen opens from that save (a continue)
+    QSet<int> savedGone_;          // the objects a save in a world had seen taken, for its continue
+    QString savedQuest_[3] = {"Ne", "Ne", "Ne"};  // the quests as the last adventure save wrote them
     QSet<int> keysTaken_;          // worlds whose key the hero has picked up: their gates stay open
     QString quest_[3] = {"Ne", "Ne", "Ne"};
     int world_ = 1;                // the world being played
-    bool died_ = false;
+
+    // A player gives each screen time to open before touching it: the adventure screen restores
+    // itself after a second, the town after half a second.
+    static constexpr int kAdventureOpens = 1100, kTownOpens = 600, kMenuOpens = 500;
 };
 
 }  // namespace play

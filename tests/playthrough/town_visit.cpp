@@ -9,20 +9,18 @@ namespace play {
 
 namespace {
 
-constexpr int kTownOpens = 600;
-
 bool isPotion(const QString& item) {
     return item == "lektvar" || item == "maxlektvar" || item == "ozivenilektvar";
 }
 
-}  // namespace
-
 // How much an item helps this hero: its bonus to the attack he fights with and to his defence,
 // half its hit points.
-static int worth(const QString& item, bool magic) {
+int worth(const QString& item, bool magic) {
     const std::array<int, 4> b = core::ucinekVeci(item);
     return b[magic ? 1 : 0] + b[2] + b[3] / 2;
 }
+
+}  // namespace
 
 bool Player::visitTown() {
     advance(kTownOpens);
@@ -44,7 +42,7 @@ bool Player::visitTown() {
     click(t.lblOdchod2);
     saved_ = Sheet::of(t);  // the world entry saves the town as it stands
     click(t.portal(next));
-    advance(1100);
+    advance(kAdventureOpens);
     if (!shown("Form1")) throw Stuck("the portal of world " + std::to_string(next) + " did not open");
     world_ = next;
     journal << QString("enter world %1: %2").arg(next).arg(saved_.text());

@@ -44,7 +44,7 @@ const MapObject* WorldMap::object(int index) const {
     return nullptr;
 }
 
-Route findRoute(const WorldMap& map, int from, int to, const std::function<double(int)>& enter) {
+Route findRoute(const WorldMap& map, int from, int to, const CellCosts& enter) {
     std::array<double, kCells> best;
     best.fill(1e18);
     std::array<int, kCells> previous;
@@ -63,7 +63,7 @@ Route findRoute(const WorldMap& map, int from, int to, const std::function<doubl
                              row > 0 ? cell - kColumns : -1, row < kRows - 1 ? cell + kColumns : -1};
         for (int n : next) {
             if (n < 0 || !map.walkable(n)) continue;
-            const double extra = n == to ? std::max(0.0, enter(n)) : enter(n);
+            const double extra = n == to ? std::max(0.0, enter[n]) : enter[n];
             if (extra < 0) continue;
             const double c = cost + 1 + extra;
             if (c < best[n]) {

@@ -3,7 +3,6 @@
 // tile of every cell, the objects and where they stand, and routes over the walkable cells.
 #include <QString>
 #include <array>
-#include <functional>
 #include <vector>
 
 namespace play {
@@ -31,14 +30,17 @@ struct WorldMap {
 
 inline int cellAt(int left, int top) { return top / 480 * kColumns + left / 480; }
 
-// The cheapest route from `from` to `to`: each step costs 1 plus what entering the cell costs;
-// `enter` returns a negative cost for a cell that must not be entered (`to` itself is always
-// entered). Empty when there is none; otherwise the cells after `from`, ending with `to`.
+// What entering each cell costs on top of the step; negative for a cell that must not be entered.
+using CellCosts = std::array<double, kCells>;
+
+// The cheapest route from `from` to `to`: each step costs 1 plus what entering the cell costs
+// (`to` itself is always entered). Empty when there is none; otherwise the cells after `from`,
+// ending with `to`.
 struct Route {
     std::vector<int> cells;
     double cost = 0;
 };
-Route findRoute(const WorldMap& map, int from, int to, const std::function<double(int)>& enter);
+Route findRoute(const WorldMap& map, int from, int to, const CellCosts& enter);
 
 // The arrow key that moves from `from` to the neighbouring cell `to`.
 int arrowKey(int from, int to);

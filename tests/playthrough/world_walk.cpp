@@ -32,29 +32,30 @@ bool Player::actionable(const WorldMap& map, const QSet<int>& gone, const MapObj
     return true;
 }
 
-double Player::enterCost(const WorldMap& map, const QSet<int>& gone, int cell, const Sheet& hero, bool keyTaken,
-                         bool forced) const {
-    if (keyTaken && map.gate(cell)) return -1;  // an open gate would end the visit
+CellCosts Player::enterCosts(const WorldMap& map, const QSet<int>& gone, const Sheet& hero, bool keyTaken,
+                             bool forced) const {
     const Stats s = stats(hero);
-    double cost = 0;
+    const double budget = reserves(s, hero.bag);
+    CellCosts costs{};
     for (const MapObject& o : map.objects) {
-        if (o.cell != cell || gone.contains(o.index)) continue;
+        if (gone.contains(o.index) || costs[o.cell] < 0) continue;
         if (isMonster(o.code)) {
             const double loss = expectedLoss(o.code, s);
-            if (!forced && loss > reserves(s, hero.bag)) return -1;
-            cost += 10 * loss + 5;
+            costs[o.cell] = !forced && loss > budget ? -1 : costs[o.cell] + 10 * loss + 5;
         } else if (questOf(o.code) >= 0 && !actionable(map, gone, o, hero)) {
-            cost += 50;  // a talk that leads nowhere
+            costs[o.cell] += 50;  // a talk that leads nowhere
         }
     }
-    return cost;
+    if (keyTaken)  // an open gate would end the visit
+        for (int c = 0; c < kCells; ++c)
+            if (map.gate(c)) costs[c] = -1;
+    return costs;
 }
 
 // What the way out is likely to cost in hit points: to the key, then on to the nearest gate.
 double Player::wayOut(const WorldMap& map, const QSet<int>& gone, int from, const Sheet& hero) const {
-    const auto leg = [&](int a, int b) {
-        return findRoute(map, a, b, [&](int c) { return enterCost(map, gone, c, hero, false, true); }).cost;
-    };
+    const CellCosts costs = enterCosts(map, gone, hero, false, true);
+    const auto leg = [&](int a, int b) { return findRoute(map, a, b, costs).cost; };
     double cost = 0;
     int at = from;
     for (const MapObject& o : map.objects)
@@ -78,6 +79,7 @@ int Player::chooseTarget(const WorldMap& map, const QSet<int>& gone, int here, c
     const bool keyTaken = keysTaken_.contains(world_);
     const double budget = reserves(s, hero.bag);
     const double mustKeep = wayOut(map, gone, here, hero);
+    const CellCosts walking = enterCosts(map, gone, hero, keyTaken, false);
     int best = -1;
     double bestCost = 0;
     for (const MapObject& o : map.objects) {
@@ -91,7 +93,7 @@ int Player::chooseTarget(const WorldMap& map, const QSet<int>& gone, int here, c
             forced = false;
             return here;
         }
-        const Route r = findRoute(map, here, o.cell, [&](int c) { return enterCost(map, gone, c, hero, keyTaken, false); });
+        const Route r = findRoute(map, here, o.cell, walking);
         if (r.cells.empty()) continue;
         // The fights on the way count against what the way out needs, as the target's own does.
         double onTheWay = 0;
@@ -109,11 +111,12 @@ int Player::chooseTarget(const WorldMap& map, const QSet<int>& gone, int here, c
     forced = true;
     for (const MapObject& o : map.objects)
         if (o.code == kKey && !gone.contains(o.index)) return o.cell;
+    const CellCosts leaving = enterCosts(map, gone, hero, true, true);
     int gate = -1;
     double gateCost = 0;
     for (int c = 0; c < kCells; ++c) {
         if (!map.gate(c)) continue;
-        const Route r = findRoute(map, here, c, [&](int n) { return enterCost(map, gone, n, hero, true, true); });
+        const Route r = findRoute(map, here, c, leaving);
         if (!r.cells.empty() && (gate < 0 || r.cost < gateCost)) {
             gate = c;
             gateCost = r.cost;
@@ -138,13 +141,30 @@ void Player::makeRoomFor(const WorldMap& map, const QSet<int>& gone, int cell) {
         }
 }
 
+void Player::saveBeforeRisk(const WorldMap& map, const QSet<int>& gone, int cell) {
+    Form1& f = screen<Form1>("Form1");
+    const Sheet hero = Sheet::of(f);
+    double risk = 0;
+    for (const MapObject& o : map.objects)
+        if (o.cell == cell && !gone.contains(o.index)) risk += expectedLoss(o.code, stats(hero));
+    if (risk < hero.num(hero.zivoty)) return;
+    click(f.UkazMenu);
+    click(f.lblSave);
+    if (f.lblHlavniInfo.Caption() != QString::fromUtf8("Hra úspěšně uložena!")) throw Stuck("the save was refused");
+    saved_ = hero;
+    savedGone_ = gone;
+    std::copy(std::begin(quest_), std::end(quest_), savedQuest_);
+}
+
 Player::Outcome Player::playWorld() {
     const WorldMap map = WorldMap::load(gameDir_, world_);
-    QSet<int> gone;
+    // A visit continued from a save in this world finds gone what that save had seen taken.
+    QSet<int> gone = fromSave_ ? savedGone_ : QSet<int>();
     for (const MapObject& o : map.objects)
         if ((o.code == kKey && keysTaken_.contains(world_)) || (o.code == kBard && quest_[0] == "Hotovo"))
             gone << o.index;
-    int here = kStartCell;
+    const Form1& start = screen<Form1>("Form1");
+    int here = cellAt(start.Hrac.Left(), start.Hrac.Top());
     for (int targets = 0; targets < kMostTargets; ++targets) {
         Form1& f = screen<Form1>("Form1");
         const Sheet hero = Sheet::of(f);
@@ -160,12 +180,11 @@ Player::Outcome Player::playWorld() {
             continue;
         }
         const bool keyTaken = keysTaken_.contains(world_);
-        const Route route = findRoute(map, here, target, [&](int c) {
-            return enterCost(map, gone, c, hero, keyTaken || map.gate(target), forced);
-        });
+        const Route route = findRoute(map, here, target, enterCosts(map, gone, hero, keyTaken || map.gate(target), forced));
         if (route.cells.empty()) throw Stuck("no way to the target in world " + std::to_string(world_));
         for (int cell : route.cells) {
             makeRoomFor(map, gone, cell);
+            saveBeforeRisk(map, gone, cell);
             Form1& now = screen<Form1>("Form1");
             const Sheet before = Sheet::of(now);
             if (map.gate(cell) && keyTaken) {
@@ -175,7 +194,10 @@ Player::Outcome Player::playWorld() {
             key(now, arrowKey(here, cell));
             advance(kStepMs);
             const Outcome o = afterStep(map, gone, cell, before.freeSlots());
-            if (o == Outcome::Left) ++rows[world_ - 1].completions;
+            if (o == Outcome::Left) {
+                ++rows[world_ - 1].completions;
+                std::copy(std::begin(quest_), std::end(quest_), savedQuest_);  // the gate saved them
+            }
             if (o != Outcome::Walking) return o;
             Form1& after = screen<Form1>("Form1");
             here = cellAt(after.Hrac.Left(), after.Hrac.Top());

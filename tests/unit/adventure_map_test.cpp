@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"TwoKeys", {{2, 2, "1"}, {3, 3, "1"}}, {"Svet3"}, true},
                       GateCase{"TheNameTwice", {{2, 2, "1"}, {3, 3, "2"}}, {"Svet3", "Svet3"}, true},
                       GateCase{"NoKeyInTheWorld", {{2, 2, "2"}, {3, 3, "4"}}, {"Svet3"}, false},
-                      GateCase{"OtherNamesListed", {{2, 2, "1"}}, {"Svet1", "svet3"}, false},
+                      GateCase{"OtherNamesListed", {{2, 2, "1"}}, {"Svet1", "Svet13"}, false},
+                      GateCase{"TheNameInAnotherCase", {{2, 2, "1"}}, {"Svet1", "SVET3"}, true},
                       GateCase{"NothingListed", {{2, 2, "1"}}, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -116,12 +117,20 @@ TEST_F(AdventureMap, IgnoresTileLinesAfterTheFirst224) {
 struct BrokenWorld {
     const char* name;
     QStringList map, obk;  // empty: the file is missing
-    const char* file;      // the file the message must name
 };
 
-class BrokenWorlds : public AdventureMap, public ::testing::WithParamInterface<BrokenWorld> {};
+class BrokenWorlds : public AdventureMap, public ::testing::WithParamInterface<BrokenWorld> {
+protected:
+    // The restore gives up on the world: the load message, then a fresh menu; the game goes on.
+    void expectBackInTheMenu() {
+        EXPECT_FALSE(runtime().ended());
+        EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8("Varhelin | Vyskytla se chyba při načítání hry!")});
+        EXPECT_FALSE(runtime().isLoaded("Form1"));
+        EXPECT_TRUE(runtime().isLoaded("Form2"));
+    }
+};
 
-TEST_P(BrokenWorlds, EndTheGameNamingTheFile) {
+TEST_P(BrokenWorlds, SendTheHeroBackToTheMenu) {
     const BrokenWorld& c = GetParam();
     saveHero("Svet3");
     QFile::remove(gameDir() + "/Maps/Svet3.map");
@@ -133,24 +142,25 @@ TEST_P(BrokenWorlds, EndTheGameNamingTheFile) {
         out.write(lines.join("\r\n").toLatin1() + "\r\n");
     }
     continueHero();
-    EXPECT_TRUE(runtime().ended());
-    const auto shown = boxes();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(shown[0].contains(c.file)) << shown[0].toStdString();
+    expectBackInTheMenu();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenWorlds,
     ::testing::Values(
-        BrokenWorld{"NoTileFile", {}, {"0"}, "Svet3.map"},
-        BrokenWorld{"NoObjectFile", QStringList(224, "0"), {}, "Svet3.obk"},
-        BrokenWorld{"ATileThatIsNoNumber", QStringList(223, "0") << "x", {"0"}, "Svet3.map"},
-        BrokenWorld{"TooFewTiles", QStringList(200, "0"), {"0"}, "Svet3.map"},
-        BrokenWorld{"ATileWithoutAPicture", QStringList(223, "0") << "40", {"0"}, "Svet3.map"},
-        BrokenWorld{"ALandscapeSetThatDoesNotExist", QStringList(224, "0"), {"3"}, "Svet3.obk"},
-        BrokenWorld{"APositionThatIsNoNumber", QStringList(224, "0"), {"0", "480", "top", "2"}, "Svet3.obk"},
-        BrokenWorld{"ARecordCutShort", QStringList(224, "0"), {"0", "480", "480"}, "Svet3.obk"},
-        BrokenWorld{"AnObjectWithoutAPicture", QStringList(224, "0"), {"0", "480", "480", "64"}, "Svet3.obk"}),
+        BrokenWorld{"NoTileFile", {}, {"0"}},
+        BrokenWorld{"NoObjectFile", QStringList(224, "0"), {}},
+        BrokenWorld{"ATileThatIsNoNumber", QStringList(223, "0") << "x", {"0"}},
+        BrokenWorld{"TooFewTiles", QStringList(200, "0"), {"0"}},
+        BrokenWorld{"ATileWithoutAPicture", QStringList(223, "0") << "40", {"0"}},
+        BrokenWorld{"AHugeTile", QStringList(223, "0") << "1e308", {"0"}},
+        BrokenWorld{"ALandscapeSetThatDoesNotExist", QStringList(224, "0"), {"3"}},
+        BrokenWorld{"AHugeLandscapeSet", QStringList(224, "0"), {"2147483648"}},
+        BrokenWorld{"APositionThatIsNoNumber", QStringList(224, "0"), {"0", "480", "top", "2"}},
+        BrokenWorld{"APositionBeyondWholeNumbers", QStringList(224, "0"), {"0", "1e10", "480", "2"}},
+        BrokenWorld{"ANegativeHugePosition", QStringList(224, "0"), {"0", "480", "-40000", "2"}},
+        BrokenWorld{"ARecordCutShort", QStringList(224, "0"), {"0", "480", "480"}},
+        BrokenWorld{"AnObjectWithoutAPicture", QStringList(224, "0"), {"0", "480", "480", "64"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 QList<MapObjekt> goldEverywhere(int count) {
@@ -168,12 +178,13 @@ TEST_F(AdventureMap, TakesFiftyObjects) {
     EXPECT_EQ(f.Objekt(49).Top(), 1440);
 }
 
-TEST_F(AdventureMap, AFiftyFirstObjectEndsTheGame) {
+TEST_F(AdventureMap, AFiftyFirstObjectSendsTheHeroBackToTheMenu) {
     writeWorld("Svet3", 0, plain(), goldEverywhere(51));
     saveHero("Svet3");
     continueHero();
-    EXPECT_TRUE(runtime().ended());
-    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_FALSE(runtime().ended());
+    EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8("Varhelin | Vyskytla se chyba při načítání hry!")});
+    EXPECT_TRUE(runtime().isLoaded("Form2"));
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Quests, BardAtHome,
 
 TEST_F(AdventureRestore, TheManaIsKeptWithinTheBar) {
     const struct { const char* stored; double shown; } cases[] = {
-        {"120", 120}, {"199.5", 199.5}, {"250", 200}, {"-5", 0}, {"abc", 0}};
+        {"120", 120}, {"199.5", 199.5}, {"250", 200}, {"-5", 0}, {"abc", 0}, {"1e300", 200}, {"-1e300", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         if (!saveFileExists("Postava.sav")) saveHero();

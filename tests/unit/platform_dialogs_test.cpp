@@ -1,12 +1,18 @@
 // Message boxes and the song's file dialog speak Czech on the parts Qt draws, and belong to the
 // screen the player is looking at: above its full-screen window, holding every other input.
 #include <QAbstractButton>
+#include <algorithm>
 #include <QApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeView>
 
 #include "frontend/form2.h"
 #include "frontend/form6.h"
@@ -103,12 +109,45 @@ TEST_F(Dialogs, TheGamesBoxBelongsToTheScreenInFrontAndIsAnsweredInCzech) {
     EXPECT_LE((seen.centre - centre).manhattanLength(), 4) << seen.centre.x() << "," << seen.centre.y();
 }
 
-// The options' file dialog as the player meets it, cancelled with its Czech "Zrušit".
+// The rows of the dialog's detailed list once it has read `folder`: each row's columns joined by
+// " | ", the column titles first, then the rows by name.
+QStringList listedRows(QFileDialog& dialog, const QString& folder) {
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.setDirectory(folder);
+    auto* list = dialog.findChild<QTreeView*>();
+    if (!list) return {"(no list)"};
+    const QAbstractItemModel& rows = *list->model();
+    QElapsedTimer waited;
+    waited.start();
+    while (rows.rowCount(list->rootIndex()) < 2 && waited.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QStringList titles, listed;
+    for (int c = 0; c < rows.columnCount(list->rootIndex()); ++c) titles << rows.headerData(c, Qt::Horizontal).toString();
+    listed << titles.join(" | ");
+    for (int r = 0; r < rows.rowCount(list->rootIndex()); ++r) {
+        QStringList row;
+        for (int c = 0; c < titles.size(); ++c) row << rows.index(r, c, list->rootIndex()).data().toString();
+        listed << row.join(" | ");
+    }
+    std::sort(listed.begin() + 1, listed.end());  // the list sorts itself a moment after it has read
+    return listed;
+}
+
+// The options' file dialog as the player meets it, its list in Czech whatever the desktop speaks,
+// cancelled with its Czech "Zrušit".
 TEST_F(Dialogs, TheSongsFileDialogSpeaksCzechAndBelongsToTheOptions) {
+    QTemporaryDir songs;
+    ASSERT_TRUE(QDir(songs.path()).mkdir("Hudba"));
+    QFile song(songs.filePath("song.mp3"));
+    ASSERT_TRUE(song.open(QIODevice::ReadWrite));
+    song.write(QByteArray(5000, 'x'));
+    song.flush();
+    ASSERT_TRUE(song.setFileTime(QDateTime(QDate(2026, 3, 5), QTime(14, 7)), QFileDevice::FileModificationTime));
+    song.close();
     runtime().dispatch([] { vb::form<Form6>().Show(); });
     Form6& options = vb::form<Form6>();
     vb::CommonDialog::setChooser(nullptr);  // the player answers, not the session
-    struct Seen { QWidget* parent = nullptr; QString title; QStringList buttons; } seen;
+    struct Seen { QWidget* parent = nullptr; QString title; QStringList buttons, rows; } seen;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog) return;
@@ -116,9 +155,10 @@ TEST_F(Dialogs, TheSongsFileDialogSpeaksCzechAndBelongsToTheOptions) {
         seen.title = dialog->windowTitle();
         for (QPushButton* b : dialog->findChildren<QPushButton*>())
             if (b->isVisible()) seen.buttons << shownText(b);
+        seen.rows = listedRows(*dialog, songs.path());
         dialog->reject();
     });
-    QTimer::singleShot(3000, [] {
+    QTimer::singleShot(5000, [] {
         if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) dialog->reject();
     });
     click(options.lblNahraj);
@@ -126,6 +166,11 @@ TEST_F(Dialogs, TheSongsFileDialogSpeaksCzechAndBelongsToTheOptions) {
     EXPECT_EQ(seen.title, "Vyber skladbu");
     EXPECT_TRUE(seen.buttons.contains(QString::fromUtf8("Otevřít"))) << seen.buttons.join("|").toStdString();
     EXPECT_TRUE(seen.buttons.contains(QString::fromUtf8("Zrušit"))) << seen.buttons.join("|").toStdString();
+    // Titles, the folder's type, the song's size, type and date as Czech writes them.
+    EXPECT_EQ(seen.rows, QStringList({QString::fromUtf8("Název | Velikost | Typ | Datum změny"),
+                                      QString::fromUtf8("Hudba |  | Složka | ") +
+                                          QFileInfo(songs.filePath("Hudba")).lastModified().toString("dd.MM.yy H:mm"),
+                                      QString::fromUtf8("song.mp3 | 4,88 KiB | zvuk MP3 | 05.03.26 14:07")}));
     // Cancelled: the game's own message says no song was chosen.
     EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8("Varhelin | Nebyla vybrána žádná skladba.")});
 }

@@ -1,8 +1,38 @@
 #include "platform/numbers.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
+#include <clocale>
+#include <cstdlib>
+
 #include "platform_fixtures.h"
 
 namespace {
+
+// The C library's numbers in a locale with a decimal comma, as on a Czech desktop (Qt's application
+// takes the desktop's locale into the C library). Uses the installed Czech locale, or compiles one
+// into a temporary folder; restores the C library's numbers on leaving.
+class CommaLocale {
+public:
+    CommaLocale() : before_(std::setlocale(LC_NUMERIC, nullptr)), path_(qgetenv("LOCPATH")) {
+        if (!std::setlocale(LC_NUMERIC, "cs_CZ.UTF-8") && dir_.isValid() &&
+            QProcess::execute("localedef", {"-i", "cs_CZ", "-f", "UTF-8", dir_.filePath("cs_CZ.UTF-8")}) == 0) {
+            qputenv("LOCPATH", dir_.path().toLocal8Bit());
+            std::setlocale(LC_NUMERIC, "cs_CZ.UTF-8");
+        }
+    }
+    ~CommaLocale() {
+        std::setlocale(LC_NUMERIC, before_.c_str());
+        if (path_.isEmpty()) qunsetenv("LOCPATH");
+        else qputenv("LOCPATH", path_);
+    }
+    bool active() const { return std::localeconv()->decimal_point == std::string(","); }
+
+private:
+    std::string before_;
+    QByteArray path_;
+    QTemporaryDir dir_;
+};
 
 TEST(Val, TakesTheNumberAtTheStart) {
     const struct {
@@ -80,6 +110,18 @@ TEST(NumText, WholeNumbersWithoutFraction) {
         {1e15, "1E+15"}, {2.0 / 3.0, "0.666666666666667"},
     };
     for (const auto& c : cases) EXPECT_EQ(vb::numText(c.value), c.text) << c.text;
+}
+
+// The mana and the score file keep their decimal point on a desktop that writes a decimal comma.
+TEST(NumberTexts, KeepTheirPointWhateverTheDesktopsLocale) {
+    const CommaLocale comma;
+    if (!comma.active()) GTEST_SKIP() << "no locale with a decimal comma (cs_CZ) can be had here";
+    EXPECT_EQ(vb::singleText(16219752.0f), "1.621975E+07");
+    EXPECT_EQ(vb::singleText(-3.25f), "-3.25");
+    EXPECT_EQ(vb::singleText(0.00001f), "1E-05");
+    EXPECT_EQ(vb::numText(2.0 / 3.0), "0.666666666666667");
+    EXPECT_EQ(vb::Val("2.5"), 2.5);
+    EXPECT_EQ(vb::CSng("-3.25"), -3.25f);
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST_F(Transaction, AFolderOrFifoInAFilesPlaceFailsBeforeAnythingIsWritten) {
                 ADD_FAILURE() << "no error";
             } catch (const vb::RuntimeError& e) {
                 EXPECT_TRUE(e.number() == vb::errPathFileAccess || e.number() == vb::errFileNotFound) << e.number();
-                EXPECT_EQ(e.detail(), game("Hrac\\") + file);
+                EXPECT_EQ(e.detail(), QString(game("Hrac\\") + file).replace('\\', '/'));  // one separator
             }
             EXPECT_EQ(contents(), before);
         }

@@ -48,9 +48,13 @@ QStringList expectedScore(const play::Player& p) {
 
 void printTable(const play::Game& game, const play::Player& p) {
     std::cout << "\n" << qPrintable(game.label()) << " (" << p.keyPresses << " key presses, " << p.continues
-              << " continues)\n"
+              << " continues, " << p.potionsDrunk << " potions, " << p.abilities << " race abilities, "
+              << p.sacrifices << " sacrifices)\n"
               << "| world | arrival level | level leaving | weapon/magic/defence | max hp | gold | deaths | revisits | fights |\n"
               << "|---|---|---|---|---|---|---|---|---|\n";
+    for (const QString& line : p.journal)
+        if (line.startsWith("killed by") || line.startsWith("died in") || line.startsWith("continued into"))
+            std::cout << "  " << qPrintable(line) << "\n";
     for (int n = 1; n <= 12; ++n) {
         const play::WorldRow& r = p.rows[n - 1];
         const play::Sheet& s = r.leaving;
@@ -72,7 +76,7 @@ TEST_P(Playthrough, WinsTheGameAndIsRewardedOnce) {
         player.playToEpilogue();
     } catch (const play::Stuck& e) {
         printTable(game, player);
-        FAIL() << e.what();
+        FAIL() << e.what() << "\n" << player.journal.mid(std::max<qsizetype>(0, player.journal.size() - 20)).join("\n").toStdString();
     }
     printTable(game, player);
     EXPECT_TRUE(player.mismatches.isEmpty()) << player.mismatches.join("\n").toStdString();
@@ -104,7 +108,9 @@ TEST_P(Playthrough, WinsTheGameAndIsRewardedOnce) {
     // Continued after the epilogue: the reward is there once, and no second one follows.
     player.leaveEpilogueAndContinue();
     EXPECT_TRUE(player.mismatches.isEmpty()) << player.mismatches.join("\n").toStdString();
-    EXPECT_EQ(player.boxesAfterEpilogue.size(), 1);
+    ASSERT_EQ(player.boxesAfterEpilogue.size(), 1);
+    EXPECT_TRUE(player.boxesAfterEpilogue[0].startsWith(QString::fromUtf8("Highscore | Byl vytvořen soubor ") + name + ".bod"))
+        << player.boxesAfterEpilogue[0].toStdString();
     EXPECT_FALSE(runtime().isLoaded("Form9"));
     play::Sheet rewarded = player.atLastGate;
     rewarded.penize = QString::number(rewarded.penize.toInt() + 3000);

@@ -1,7 +1,12 @@
 // The forms runtime's contracts: lifecycle, dispatcher, End, uncaught errors, timers, controls.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
 #include <QTest>
+#include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/clock.h"
@@ -24,7 +29,8 @@ public:
     Probe()
         : vb::Form("Probe"), Note(*this, nullptr, "Note"), Box(*this, nullptr, "Box"),
           Fast(*this, nullptr, "Fast", 100, false), Slow(*this, nullptr, "Slow", 250, false),
-          Check(*this, nullptr, "Check"), Slots(*this, nullptr, "Slots", 0, 2) {
+          Check(*this, nullptr, "Check"), Slots(*this, nullptr, "Slots", 0, 2), Pick(*this, nullptr, "Pick", 2),
+          Typed(*this, nullptr, "Typed"), Lines(*this, nullptr, "Lines") {
         Note.setCaption("designed");
         Fast.Tick = [this] { journal.push_back(QString("fast %1").arg(vb::clockMs())); };
         Slow.Tick = [this] { journal.push_back(QString("slow %1").arg(vb::clockMs())); };
@@ -43,6 +49,8 @@ public:
     vb::GameTimer Fast, Slow;
     vb::CheckBox Check;
     vb::ControlArray<vb::Label> Slots;
+    vb::ComboBox Pick, Typed;
+    vb::ListBox Lines;
 };
 
 class RuntimeTest : public GameFixture {
@@ -94,16 +102,30 @@ TEST_F(RuntimeTest, EndStopsTheHandlerAndUnloadsEverything) {
     EXPECT_EQ(journal.back(), "destroyed");
 }
 
-TEST_F(RuntimeTest, UncaughtErrorShowsItsNumberAndTextAndEnds) {
-    Probe& p = probe();
-    p.Show();
-    p.Note.Click = [] { vb::LoadPicture(vb::GameDir() + "\\Data\\chybi.bmp"); };
-    click(p.Note);
-    const auto shown = boxes();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(shown[0].startsWith("Varhelin | Chyba za běhu 53:")) << shown[0].toStdString();
-    EXPECT_TRUE(shown[0].contains("chybi.bmp"));
-    EXPECT_TRUE(runtime().ended());
+// An uncaught error ends the game with its number and a Czech text; a path in it has one kind of
+// separator, however the game joined it.
+TEST_F(RuntimeTest, UncaughtErrorShowsItsNumberAndCzechTextAndEnds) {
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"file", [] { vb::LoadPicture(vb::GameDir() + "\\Data\\chybi.bmp"); },
+         QString::fromUtf8("Chyba za běhu 53:\n\nSoubor nebyl nalezen: ") + vb::GameDir() + "/Data/chybi.bmp"},
+        {"library", [] { throw std::out_of_range("vector::at"); },
+         QString::fromUtf8("Chyba za běhu 51:\n\nVnitřní chyba programu")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        Probe& p = probe();
+        p.Show();
+        p.Note.Click = c.fail;
+        click(p.Note);
+        EXPECT_EQ(boxes(), std::vector<QString>{"Varhelin | " + c.shown});
+        EXPECT_TRUE(runtime().ended());
+    }
 }
 
 TEST_F(RuntimeTest, MessageBoxWithoutTitleShowsTheGamesName) {
@@ -229,8 +251,20 @@ TEST_F(RuntimeTest, WindowEventsReachTheScreenAndSurviveItsUnload) {
     again.Note.Click = [&again] { again.Unload(); };
     QTest::mouseClick(again.Note.widget(), Qt::LeftButton);
     EXPECT_FALSE(runtime().isLoaded("Probe"));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // Qt deletes the old widgets now
+    advance(0);  // the headless session deletes the old widgets between two steps
     EXPECT_FALSE(runtime().ended());
+}
+
+// A headless run has no event loop to delete the widgets of a closed screen: the next step does,
+// so they do not pile up in Qt's posted-event queue over a long game.
+TEST_F(RuntimeTest, AHeadlessStepDeletesTheWidgetsOfUnloadedScreens) {
+    const qsizetype before = QApplication::allWidgets().size();
+    Probe& p = probe();
+    p.Show();
+    ASSERT_GT(QApplication::allWidgets().size(), before);
+    runtime().dispatch([&p] { p.Unload(); });
+    advance(0);
+    EXPECT_EQ(QApplication::allWidgets().size(), before);
 }
 
 // The release of a key pressed in another window (a message box that closed on the press) is not
@@ -277,6 +311,65 @@ TEST_F(RuntimeTest, AScreenThatTakesNoInputIgnoresMouseAndKeys) {
     click(p.Slots(1));
     key(p, vb::vbKeyLeft);
     EXPECT_EQ(journal, (std::vector<QString>{"load designed", "slot 1", "key 37"}));
+}
+
+// Adding to a list or removing from it shows the change without rebuilding the widget, and keeps
+// the current entry and the typed text, in the list and on screen.
+TEST_F(RuntimeTest, AddedAndRemovedEntriesKeepTheCurrentEntryAndTheTypedText) {
+    Probe& p = probe();
+    p.Show();
+    for (const char* item : {"a", "b", "c"}) p.Pick.AddItem(item), p.Lines.AddItem(item);
+    p.Pick.setListIndex(1);
+    p.Lines.setListIndex(2);
+    p.Typed.setText("psáno");
+    for (const char* item : {"d", "e"}) p.Pick.AddItem(item), p.Lines.AddItem(item), p.Typed.AddItem(item);
+
+    auto* pick = qobject_cast<QComboBox*>(p.Pick.widget());
+    auto* typed = qobject_cast<QComboBox*>(p.Typed.widget());
+    auto* lines = qobject_cast<QListWidget*>(p.Lines.widget());
+    ASSERT_TRUE(pick && typed && lines);
+    EXPECT_EQ(p.Pick.ListCount(), 5);
+    EXPECT_EQ(p.Pick.Text(), "b");
+    EXPECT_EQ(pick->count(), 5);
+    EXPECT_EQ(pick->currentIndex(), 1);
+    EXPECT_EQ(pick->itemText(4), "e");
+    EXPECT_EQ(p.Lines.Text(), "c");
+    EXPECT_EQ(lines->count(), 5);
+    EXPECT_EQ(lines->currentRow(), 2);
+    EXPECT_EQ(p.Typed.ListIndex(), -1);
+    EXPECT_EQ(p.Typed.Text(), QString::fromUtf8("psáno"));
+    EXPECT_EQ(typed->count(), 2);
+    EXPECT_EQ(typed->currentText(), QString::fromUtf8("psáno"));
+
+    // Removed before the current entry, the current entry moves up with its text; the current one
+    // removed, none is current.
+    p.Pick.RemoveItem(0);
+    p.Lines.RemoveItem(2);
+    p.Typed.RemoveItem(1);
+    EXPECT_EQ(p.Pick.Text(), "b");
+    EXPECT_EQ(pick->count(), 4);
+    EXPECT_EQ(pick->currentIndex(), 0);
+    EXPECT_EQ(pick->itemText(0), "b");
+    EXPECT_EQ(p.Lines.ListIndex(), -1);
+    EXPECT_EQ(lines->count(), 4);
+    EXPECT_EQ(lines->currentRow(), -1);
+    EXPECT_EQ(lines->item(2)->text(), "d");
+    EXPECT_EQ(typed->count(), 1);
+    EXPECT_EQ(typed->currentText(), QString::fromUtf8("psáno"));
+}
+
+// A screen still loaded when the program exits is freed while the timers' scheduler lives: the
+// scheduler is made before the runtime, so static destruction frees it after. (A use after free
+// shows under valgrind or the address sanitizer; the child must exit cleanly in any build.)
+TEST(RuntimeExit, AScreenLeftLoadedAtExitIsFreedBeforeTheScheduler) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            vb::Runtime::instance().registerScreen<Probe>("Probe");
+            vb::form<Probe>().Fast.setEnabled(true);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

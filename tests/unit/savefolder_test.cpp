@@ -276,7 +276,18 @@ TEST_F(SaveFolder, KeysKeepTheirPlaceAndGoToTheirFile) {
 TEST_F(SaveFolder, UnknownKeyIsAProgrammingError) {
     makeSaveFolder("Hrdina");
     EXPECT_THROW(readKey("Hrdina", "Svet13"), std::invalid_argument);
-    EXPECT_THROW(writeKey("Hrdina", "vec", "nic"), std::invalid_argument);
+    EXPECT_THROW(writeKey("Hrdina", "Zbran", "nic"), std::invalid_argument);
+}
+
+// Keys match in any letter case, as the file's own keys do: a world spelled "svet1" is world 1.
+TEST_F(SaveFolder, KeysMatchInAnyLetterCase) {
+    makeSaveFolder("Hrdina");
+    writeKey("Hrdina", "Svet1", "1");
+    writeKey("Hrdina", "svet1", "2");
+    writeKey("Hrdina", "VEC", "Runa");
+    EXPECT_EQ(readKey("Hrdina", "SVET1"), "2");
+    EXPECT_EQ(readKey("Hrdina", "Vec"), "Runa");
+    EXPECT_EQ(readKey("Hrdina", "sVeT2"), "0");
 }
 
 TEST_F(SaveFolder, WorldCountIsTheLeadingNumber) {

@@ -25,6 +25,7 @@ TEST_F(ScreenSizes, EveryControlStaysOnTheDesktopAndInsideItsContainer) {
         restart();
         session().setDesktop(desktop.width(), desktop.height());
         for (const QString& name : runtime().screenNames()) {
+            if (!name.startsWith("Form")) continue;  // a screen another test registered in this process
             vb::Form* screen = nullptr;
             runtime().dispatch([&] { screen = &runtime().load(name); });
             ASSERT_NE(screen, nullptr);

@@ -101,14 +101,23 @@ TEST_F(TownRestore, TheSaveButtonWritesTheTownAndTheEquippedName) {
     EXPECT_EQ(iniKey("Vec"), "nic");
 }
 
-TEST_F(TownRestore, AMissingSaveEndsTheGameWithItsError) {
-    Form3& t = showTown("Nikdo");
-    (void)t;
-    advance(500);
-    EXPECT_TRUE(runtime().ended());
-    const auto shown = boxes();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(shown[0].contains("53")) << shown[0].toStdString();
+// A save the town cannot restore sends the player back to the menu with the load message, before
+// anything is saved over it.
+TEST_F(TownRestore, ASaveItCannotUseSendsThePlayerBackToTheMenu) {
+    for (const char* level : {"", "2147483648", "1e308", "-40000"}) {
+        SCOPED_TRACE(level);
+        restart();
+        const QString name = *level ? "Hrdina" : "Nikdo";  // "": no save folder at all
+        if (*level) saveTownHero([&](profiles::PostavaSav& h) { h.Uroven = level; });
+        const QStringList before = *level ? saveFile("Postava.sav") : QStringList();
+        showTown(name);
+        advance(500);
+        EXPECT_FALSE(runtime().ended());
+        EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8("Varhelin | Vyskytla se chyba při načítání hry!")});
+        EXPECT_FALSE(runtime().isLoaded("Form3"));
+        EXPECT_TRUE(runtime().isLoaded("Form2"));
+        if (*level) EXPECT_EQ(saveFile("Postava.sav"), before);
+    }
 }
 
 }  // namespace

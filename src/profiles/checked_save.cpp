@@ -1,0 +1,36 @@
+#include "profiles/checked_save.h"
+
+#include "platform/errors.h"
+#include "platform/textfile.h"
+#include "profiles/save_check.h"
+#include "profiles/savefolder.h"
+
+namespace profiles {
+
+namespace {
+
+// The lines of a save file; an empty list when nothing of that name is there, which reads as the
+// defaults. Anything else there that cannot be read (a folder, a FIFO, no permission) is an error,
+// so a damaged file is told at once.
+QStringList radkySouboru(const QString& jmeno, const QString& nazev) {
+    const QString cesta = saveDir(jmeno) + '\\' + nazev;
+    return vb::entryExists(cesta) ? vb::readLines(cesta) : QStringList();
+}
+
+[[noreturn]] void odmitni(const QString& jmeno, const QString& nazev) {
+    throw vb::RuntimeError(vb::errTypeMismatch, saveDir(jmeno) + '\\' + nazev);
+}
+
+}  // namespace
+
+PostavaSav nactiZkontrolovanouHru(const QString& jmeno) {
+    const std::optional<PostavaSav> p = zkontrolujPostavu(radkySouboru(jmeno, "Postava.sav"), jmeno);
+    if (!p) odmitni(jmeno, "Postava.sav");
+    for (const char* ini : {"Svety.ini", "Hlavni.ini"})
+        if (!zkontrolujIni(radkySouboru(jmeno, ini), ini)) odmitni(jmeno, ini);
+    if (!zkontrolujSvety(radkySouboru(jmeno, "Hlavni.sav"))) odmitni(jmeno, "Hlavni.sav");
+    if (!zkontrolujPozice(radkySouboru(jmeno, "Nedokonceno.lvl"))) odmitni(jmeno, "Nedokonceno.lvl");
+    return *p;
+}
+
+}  // namespace profiles

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
     if (!vb::desktopAvailable()) return 1;
     QApplication app(argc, argv);
-    vb::speakCzech();
+    if (!vb::speakCzech())
+        qWarning("Varhelin: Qt's Czech texts (qtbase_cs.qm) are missing; install the Debian package qt6-translations-l10n");
     vb::setGameDir(QCoreApplication::applicationDirPath());
     const auto lock = vb::claimGameFolder(vb::GameDir());
     if (!lock) return 0;

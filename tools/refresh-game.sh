@@ -11,7 +11,12 @@ if [ -e "$lock" ] && { ! flock -n 9; } 9<"$lock" 2>/dev/null; then
   echo "Varhelin is already running from $game; its files are left as they are."
   exit 0
 fi
-mkdir -p "$game/Save"
+# A new player folder takes over the heroes and scores that earlier versions kept in the build.
+if [ ! -d "$game/Save" ]; then
+  mkdir -p "$game"
+  cp -R "$built/Save" "$game/Save"
+  for score in "$built"/*.bod; do [ -e "$score" ] && cp "$score" "$game/"; done
+fi
 # Each part is copied beside the old one and then renamed over it, so a copy cut short never leaves
 # half a folder behind, and the executable can be replaced while an old copy of it is still mapped.
 for part in Data Maps Zvuk; do

@@ -1,6 +1,8 @@
 #include "platform/mmcontrol.h"
 
 #include <QAudioOutput>
+#include <QFileInfo>
+#include <QLoggingCategory>
 #include <QMediaPlayer>
 #include <QMutex>
 #include <QSet>
@@ -16,10 +18,13 @@ std::function<void(const MMControl&, const QString&)>& recorder() {
     static std::function<void(const MMControl&, const QString&)> r;
     return r;
 }
+Q_LOGGING_CATEGORY(lcSound, "varhelin.sound")
+
 QtMessageHandler nextHandler = nullptr;
 
 void onceForMediaWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && context.category && std::strncmp(context.category, "qt.multimedia", 13) == 0) {
+    if (type == QtWarningMsg && context.category &&
+        (std::strncmp(context.category, "qt.multimedia", 13) == 0 || std::strcmp(context.category, "varhelin.sound") == 0)) {
         static QMutex mutex;
         static QSet<QString> logged;
         const QMutexLocker locker(&mutex);
@@ -47,7 +52,13 @@ struct MMControl::Player {
     Player() {
         warnOnce();
         media.setAudioOutput(&output);
-        QObject::connect(&media, &QMediaPlayer::errorOccurred, [this] { failed = true; });
+        QObject::connect(&media, &QMediaPlayer::errorOccurred, [this](QMediaPlayer::Error, const QString& text) {
+            failed = true;
+            const QString file = media.source().toLocalFile();
+            if (QFileInfo::exists(file))
+                qCWarning(lcSound).noquote() << "Varhelin: cannot play" << file + ":" << text
+                                             << "(GStreamer's decoders come with the Debian package gstreamer1.0-plugins-good)";
+        });
     }
     int mode() const {
         if (!open) return mciModeNotOpen;
@@ -81,6 +92,8 @@ void MMControl::setCommand(const QString& command) {
     if (cmd.compare("Open", Qt::CaseInsensitive) == 0) {
         p.failed = false;
         p.open = true;
+        // Cleared first: Qt keeps a source set again as it is, failed, instead of loading it afresh.
+        p.media.setSource(QUrl());
         p.media.setSource(fileName_.isEmpty() ? QUrl() : QUrl::fromLocalFile(resolvePath(fileName_)));
         if (fileName_.isEmpty()) p.failed = true;
     } else if (cmd.compare("Play", Qt::CaseInsensitive) == 0) {

@@ -36,8 +36,9 @@ public:
     void endOfSound();
 
     // Without a sound server the media backend warns at every sound, and the music loop restarts its
-    // song every second: from here on each distinct warning of the media backend is logged once. The
-    // real player calls it; it goes on top of whatever message handler is installed when called.
+    // song every second: from here on each distinct warning of the media backend (and of the player
+    // itself, "varhelin.sound") is logged once. The real player calls it; it goes on top of whatever
+    // message handler is installed when called.
     static void warnOnce();
 
 private:

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <csignal>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,9 +69,14 @@ TEST_F(GameLockTest, CopyKilledInAnotherProcessLeavesNoLock) {
     }
     close(ready[1]);
     char held = 0;
-    ASSERT_EQ(read(ready[0], &held, 1), 1);
+    pollfd answer{ready[0], POLLIN, 0};
+    if (poll(&answer, 1, 10000) == 1) (void)!read(ready[0], &held, 1);
     close(ready[0]);
-    ASSERT_EQ(held, 'y');
+    if (held != 'y') {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    ASSERT_EQ(held, 'y') << "the other process did not take the lock";
 
     EXPECT_EQ(vb::lockGameFolder(gameDir()), nullptr);
 

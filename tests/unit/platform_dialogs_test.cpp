@@ -58,6 +58,17 @@ TEST_F(Dialogs, YesNoAndOkBoxesReadCzech) {
     }
 }
 
+TEST_F(Dialogs, IconFollowsTheStyle) {
+    struct Case { int buttons; QMessageBox::Icon icon; };
+    for (const Case& c : {Case{vb::vbOKOnly, QMessageBox::NoIcon}, Case{vb::vbCritical, QMessageBox::Critical},
+                          Case{vb::vbExclamation, QMessageBox::Warning},
+                          Case{vb::vbYesNo | vb::vbExclamation, QMessageBox::Warning},
+                          Case{vb::vbInformation, QMessageBox::Information}}) {
+        SCOPED_TRACE(c.buttons);
+        EXPECT_EQ(vb::makeMessageBox({"Pozor", c.buttons, "Varhelin"}, nullptr)->icon(), c.icon);
+    }
+}
+
 TEST_F(Dialogs, TheScreenShownLastIsInFront) {
     EXPECT_EQ(runtime().frontScreen(), nullptr);
     runtime().dispatch([] { vb::form<Form2>().Show(); });

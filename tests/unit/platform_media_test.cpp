@@ -1,6 +1,8 @@
 // The sound and music player, the file dialog and the screens' cursor.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +30,17 @@ protected:
         runtime().registerScreen<Player>("Player");
     }
     Player& player() { return vb::form<Player>(); }
+    // "Open" and "Play" on the real player, then the events until it counts as stopped again.
+    void playUntilStopped(vb::MMControl& zvuk) {
+        runtime().dispatch([&] {
+            zvuk.setCommand("Open");
+            zvuk.setCommand("Play");
+        });
+        QElapsedTimer waited;
+        waited.start();
+        while (zvuk.Mode() != vb::mciModeStop && waited.elapsed() < 5000) QCoreApplication::processEvents();
+        EXPECT_EQ(zvuk.Mode(), vb::mciModeStop);
+    }
 };
 
 TEST_F(MediaTest, CommandsAreRecordedInOrderWithTheirFile) {
@@ -54,14 +67,7 @@ TEST_F(MediaTest, ARealPlayerWithNothingToPlayReportsStoppedWithoutError) {
     vb::MMControl::setRecorder(nullptr);
     vb::MMControl& zvuk = player().Hudba;
     zvuk.setFileName(vb::GameDir() + "\\Zvuk\\neni.wav");
-    runtime().dispatch([&] {
-        zvuk.setCommand("Open");
-        zvuk.setCommand("Play");
-    });
-    QElapsedTimer waited;
-    waited.start();
-    while (zvuk.Mode() != vb::mciModeStop && waited.elapsed() < 3000) QCoreApplication::processEvents();
-    EXPECT_EQ(zvuk.Mode(), vb::mciModeStop);
+    playUntilStopped(zvuk);
     EXPECT_TRUE(boxes().empty());
     EXPECT_FALSE(runtime().ended());
 }
@@ -106,31 +112,37 @@ TEST(MediaWarnings, EachMediaWarningIsLoggedOnceAndNoOtherIsHeldBack) {
                                        }));
 }
 
-// The fight sound played again and again on a machine without sound output (a test machine) warns
-// once at most, however often it plays.
+// A sound played again and again on a machine without sound output (a test machine), or a song
+// that no installed decoder plays (MIDI), warns once at most, however often it plays; a song that
+// cannot be played names the package of GStreamer's decoders.
 TEST_F(MediaTest, ASoundPlayedAgainAndAgainWarnsOnceAtMost) {
-    LoggedWarnings logged;
-    vb::MMControl::setRecorder(nullptr);
-    vb::MMControl& zvuk = player().Hudba;
-    zvuk.setFileName(vb::GameDir() + "\\Zvuk\\zasah.wav");
-    for (int round = 0; round < 3; ++round) {
-        runtime().dispatch([&] {
-            zvuk.setCommand("Close");
-            zvuk.setCommand("Open");
-            zvuk.setCommand("Play");
-        });
-        QElapsedTimer waited;
-        waited.start();
-        while (zvuk.Mode() != vb::mciModeStop && waited.elapsed() < 5000) QCoreApplication::processEvents();
-        EXPECT_EQ(zvuk.Mode(), vb::mciModeStop);
+    const QString midi = gameDir() + "/Save/pisen.mid";
+    {
+        QFile file(midi);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromHex("4d546864000000060000000100604d54726b0000000c00903c4060803c4000ff2f00"));
     }
-    std::vector<QString> media;
-    for (const QString& line : LoggedWarnings::lines())
-        if (line.startsWith("qt.multimedia")) media.push_back(line);
-    std::vector<QString> distinct = media;
-    std::sort(distinct.begin(), distinct.end());
-    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-    EXPECT_EQ(media.size(), distinct.size()) << media.front().toStdString();
+    for (const QString& song : {vb::GameDir() + "\\Zvuk\\zasah.wav", midi}) {
+        SCOPED_TRACE(song.toStdString());
+        LoggedWarnings logged;
+        vb::MMControl::setRecorder(nullptr);
+        vb::MMControl& zvuk = player().Hudba;
+        zvuk.setFileName(song);
+        for (int round = 0; round < 3; ++round) playUntilStopped(zvuk);
+        std::vector<QString> media, cannotPlay;
+        for (const QString& line : LoggedWarnings::lines()) {
+            if (line.startsWith("qt.multimedia") || line.startsWith("varhelin.sound")) media.push_back(line);
+            if (line.startsWith("varhelin.sound")) cannotPlay.push_back(line);
+        }
+        std::vector<QString> distinct = media;
+        std::sort(distinct.begin(), distinct.end());
+        distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+        EXPECT_EQ(media.size(), distinct.size()) << media.front().toStdString();
+        for (const QString& line : cannotPlay) {
+            EXPECT_TRUE(line.contains(QFileInfo(midi).fileName())) << line.toStdString();
+            EXPECT_TRUE(line.contains("gstreamer1.0-plugins-good")) << line.toStdString();
+        }
+    }
 }
 
 TEST_F(MediaTest, ACancelledDialogIsAnErrorOnlyWhenAskedFor) {

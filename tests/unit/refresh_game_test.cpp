@@ -50,13 +50,18 @@ private:
 
 }  // namespace
 
+// The first run lays out the whole folder and takes over the heroes an earlier version saved in the
+// build's own game folder.
 TEST_F(RefreshGame, FirstRunLaysOutTheWholeGameFolder) {
+    write(built("Save/Arkon/Postava.sav"), "hero in the build");
+    write(built("Arkon.bod"), "score in the build");
     QDir(playerDir()).removeRecursively();
     refresh();
     for (const char* file : {"varhelin", "Data/ok.bmp", "Maps/Svet1.map", "Zvuk/mec.wav"})
         EXPECT_EQ(read(player(file)), QByteArray("new ") + file) << file;
     EXPECT_TRUE(QFileInfo(player("varhelin")).isExecutable());
-    EXPECT_TRUE(QFileInfo(player("Save")).isDir());
+    EXPECT_EQ(read(player("Save/Arkon/Postava.sav")), "hero in the build");
+    EXPECT_EQ(read(player("Arkon.bod")), "score in the build");
 }
 
 TEST_F(RefreshGame, ReplacesTheGamesFilesAndKeepsSavesAndScores) {
@@ -66,6 +71,8 @@ TEST_F(RefreshGame, ReplacesTheGamesFilesAndKeepsSavesAndScores) {
     write(player("Save/Arkon/Postava.sav"), "hero");
     write(player("Save/Arkon/Hlavni.sav"), "worlds");
     write(player("Arkon.bod"), "score");
+    write(built("Save/Arkon/Postava.sav"), "an older hero in the build");
+    write(built("Arkon.bod"), "an older score in the build");
 
     refresh();
 

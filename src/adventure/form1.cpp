@@ -120,6 +120,8 @@ void Form1::navrhBatohu() {
     lblTypVeci.setForeColor(kZlata);
     JmenoZbrane.Move(8040, 5160, 1335, 495);
     JmenoZbrane.setCaption(QString::fromUtf8("Mečík"));
+    // "Tvrzená dvoubřitá sekera" needs three lines of the designed font, and the label holds two.
+    JmenoZbrane.setOverflow(vb::Label::Overflow::WrapShrinkFont);
     PouzivanaZbran.Move(8400, 5760, 540, 540);
     PouzivanaZbran.setBorderStyle(vb::vbFixedSingle);
     const char* bonusy[] = {"Zbraň: +", "Magie: +", "Obrana: +", "Životy: +"};

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 
 #include "platform/diskfile.h"
 #include "platform/errors.h"
@@ -61,26 +62,28 @@ void discard(const QString& staging, const QString& gameFolder) {
 std::vector<NewFile> newFiles(const QString& gameFolder, const auto& steps) {
     std::vector<NewFile> files;
     for (const auto& step : steps) {
+        // The kinds are named through the step's type: `step.Replace` is no constant expression to clang.
+        using Step = std::remove_cvref_t<decltype(step)>;
         const QString path = onDisk(gameFolder, step.name);
         const QString name = QFileInfo(path).fileName();
         auto file = std::find_if(files.begin(), files.end(), [&](const NewFile& f) { return f.name == name; });
         if (file == files.end()) {
             const QString gamePath = gameFolder + '\\' + step.name;
-            const bool buildsOnOld = step.kind == step.Append || step.kind == step.Ini;
+            const bool buildsOnOld = step.kind == Step::Append || step.kind == Step::Ini;
             files.push_back({name, gamePath, buildsOnOld ? oldBytes(path, gamePath) : QByteArray()});
             file = files.end() - 1;
         }
         QByteArray bytes = file->bytes.value_or(QByteArray());
         switch (step.kind) {
-        case step.Replace: file->bytes = encodeLines(step.lines); break;
-        case step.Append: file->bytes = bytes + encodeLines(step.lines); break;
-        case step.Ini: {
+        case Step::Replace: file->bytes = encodeLines(step.lines); break;
+        case Step::Append: file->bytes = bytes + encodeLines(step.lines); break;
+        case Step::Ini: {
             QStringList lines = decodeLines(bytes);
             setIniKey(lines, step.section, step.key, step.value);
             file->bytes = encodeLines(lines);
             break;
         }
-        case step.Remove: file->bytes.reset(); break;
+        case Step::Remove: file->bytes.reset(); break;
         }
     }
     return files;

@@ -10,7 +10,6 @@
 #include "adventure/form1.h"
 #include "menu_fixture.h"
 #include "platform/filefaults.h"
-#include "support/qt_printers.h"
 #include "town/form3.h"
 
 namespace {

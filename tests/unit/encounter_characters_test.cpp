@@ -70,7 +70,7 @@ TEST_F(EncounterCharacters, MonstersTheBardAndUnknownCodesStartAFight) {
         EXPECT_EQ(f.ObjektNestvury.Caption(), "0");
         EXPECT_EQ(f.JmenoNestvury.Caption(), QString::fromUtf8(c.name));
         // A code without a row leaves the status line as it was.
-        if (QString(c.code) == "30") EXPECT_EQ(f.lblHlavniInfo.Caption(), "Varhelin...");
+        if (QString(c.code) == "30") { EXPECT_EQ(f.lblHlavniInfo.Caption(), "Varhelin..."); }
     }
 }
 

@@ -1,6 +1,6 @@
 // Values that the screens read harmlessly continue from the menu and play as the game reads them:
 // an unknown or empty item code, an empty equipped item, a world count that is no number or above 2,
-// a Nedohrano other than 0 and 1, a mana above the bar's 200; and a save in the exact bytes the
+// a Nedohrano other than 0 and 1, an unknown race or quest value, a mana above the bar's 200; and a save in the exact bytes the
 // previous build wrote with the placeholder blade "Mečík" in the bag.
 #include <QDir>
 #include <QFile>
@@ -211,6 +211,25 @@ TEST_F(ContinueValues, EachValueTheScreensReadHarmlesslyContinuesAndPlays) {
              EXPECT_EQ(f.Objekt(1).Left(), 1440);
              for (int i = 0; i < 3; ++i) key(f, vb::vbKeyRight);
              EXPECT_EQ(f.lblHlavniInfo.Caption(), QString::fromUtf8("Našel jsi lektvar."));
+         }},
+        {"an unknown race and quest values", "Svet1",
+         [&] {
+             setKey("Rasa", "Elf");
+             writeSaveFile("Hlavni.ini", {"[Varhelin]", QString::fromUtf8("Ukol1=Možná"), QString::fromUtf8("Tag2=meč")});
+         },
+         [&] {
+             ASSERT_TRUE(continuedInto("Form1"));
+             Form1& f = vb::form<Form1>();
+             EXPECT_EQ(f.TaRasa.Caption(), "Elf");
+             EXPECT_EQ(f.Ukol1.Caption(), QString::fromUtf8("Možná"));
+             key(f, vb::vbKeyQ);
+             EXPECT_TRUE(f.QuestLog.Visible());
+             EXPECT_EQ(f.QuestText.List(2), "");
+             click(f.lblBack);
+             saveInWorld(f);
+             EXPECT_EQ(iniKey("Rasa"), "Elf");
+             EXPECT_EQ(iniKey("Ukol1"), QString::fromUtf8("Možná"));
+             EXPECT_EQ(iniKey("Tag2"), QString::fromUtf8("meč"));
          }},
         {"a mana of 250", "Svet1", [&] { writeSaveFile("Hlavni.ini", {"[Varhelin]", "Mana=250"}); },
          [&] {

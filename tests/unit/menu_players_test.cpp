@@ -158,6 +158,38 @@ TEST_F(PlayersTest, CreateStoppedAtAnyFileOperationLeavesNoHeroWithoutHisRace) {
     }
 }
 
+// A create that fails at any file operation (a full disk) says so and leaves nothing: no folder,
+// nothing listed, and the same name is created afresh afterwards.
+TEST_F(PlayersTest, CreateThatFailsAtAnyFileOperationLeavesNothing) {
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        restart();
+        openMenu();
+        const auto before = everything();
+        buildReady("Hrdina");
+        vb::FileFaults::failAt(n);
+        click(menu().lblVytvor);
+        vb::FileFaults::clear();
+        const std::vector<QString> shown = boxes();
+        if (shown.empty()) {
+            EXPECT_GT(n, 3);
+            EXPECT_TRUE(menu().lblHrat.Visible());
+            break;
+        }
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(shown[0].startsWith(QString::fromUtf8("Varhelin | Hráče nelze vytvořit: do „"))) << shown[0].toStdString();
+        EXPECT_EQ(everything(), before);
+        expectWizardRestarted();
+        relaunch();
+        openMenu();
+        EXPECT_FALSE(listed().contains("Hrdina"));
+        buildReady("Hrdina");
+        click(menu().lblVytvor);
+        EXPECT_TRUE(boxes().empty());
+        EXPECT_EQ(QDir(savePath("Hrdina")).entryList(QDir::Files), (QStringList{"Postava.sav", "Svety.ini"}));
+    }
+}
+
 TEST_F(PlayersTest, CreateThatCannotWriteThePlayersFolderSaysWhere) {
     struct Case { const char* what; QString blocked; std::function<void()> lay; };
     const auto fileAt = [this](const QString& relative) {

@@ -361,6 +361,44 @@ TEST_F(PlayersTest, ContinueThatCannotReadThePlayerShowsAFreshMenu) {
     }
 }
 
+// A screen that cannot load (a picture of the game folder missing) gives the load message once and
+// a fresh menu: nothing of the half-made screen stays to tell again, and once the picture is back
+// the same road loads it afresh.
+TEST_F(PlayersTest, AScreenThatCannotLoadGivesTheLoadMessageOnce) {
+    struct Case { const char* missing; const char* screen; bool throughPortal; };
+    for (const Case& c : {Case{"Portaly.jpg", "Form3", false}, Case{"obet.bmp", "Form1", true}}) {
+        SCOPED_TRACE(c.missing);
+        restart();
+        ownCopyOf("Data");
+        const QString file = gameDir() + "/Data/" + c.missing;
+        ASSERT_TRUE(QFile::remove(file));
+        savePlayer("Hrdina", heroLines("Hrdina", "Vyber"));
+        const auto road = [&] {
+            openMenu();
+            pick("Hrdina");
+            click(menu().lblPokracovat);
+            if (!c.throughPortal) return;
+            advance(500);
+            ASSERT_TRUE(loaded("Form3"));
+            click(vb::form<Form3>().Svet1);
+        };
+        road();
+        EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8("Varhelin | Vyskytla se chyba při načítání hry!")});
+        advance(2000);
+        EXPECT_TRUE(boxes().empty());
+        EXPECT_FALSE(loaded(c.screen));
+        ASSERT_TRUE(loaded("Form2"));
+        EXPECT_TRUE(menu().Menu.Visible());
+        ASSERT_TRUE(QFile::copy(QString(VARHELIN_BUILT_GAME_DIR) + "/Data/" + c.missing, file));
+        road();
+        advance(1000);
+        EXPECT_TRUE(boxes().empty());
+        ASSERT_TRUE(loaded(c.screen));
+        EXPECT_TRUE(runtime().load(c.screen).Visible());
+        if (c.throughPortal) EXPECT_TRUE(vb::form<Form1>().Mapa.Visible());
+    }
+}
+
 TEST_F(PlayersTest, DeleteAnsweredNoChangesNothing) {
     savePlayer("Hrdina", heroLines("Hrdina", "Svet1"));
     const auto before = everything();

@@ -34,7 +34,8 @@ constexpr int kObrazekNeznameVeci = 10;
 // An item without a picture of its own is carried under picture `bezZaznamu`, or under the usual
 // cursor when that is 0.
 void Form3::kurzorVeci(const QString& kod, int bezZaznamu) {
-    const int obrazek = core::najdiVec(kod) ? core::obrazekVeci(kod, core::Sada::Veci) : bezZaznamu;
+    int obrazek = core::obrazekVeci(kod, core::Sada::Veci);
+    if (obrazek <= 0) obrazek = bezZaznamu;
     setMousePointer(vb::vbCustom);
     setMouseIcon(obrazek > 0 ? Veci.ListImage(obrazek) : Kurzor.picture());
 }

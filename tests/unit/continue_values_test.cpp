@@ -1,7 +1,8 @@
 // Values that the screens read harmlessly continue from the menu and play as the game reads them:
-// an unknown or empty item code, an empty equipped item, a world count that is no number or above 2,
-// a Nedohrano other than 0 and 1, an unknown race or quest value, a mana above the bar's 200; and a save in the exact bytes the
-// previous build wrote with the placeholder blade "Mečík" in the bag.
+// an unknown or empty item code, an empty equipped item, a world count that is no number or above
+// 2, a Nedohrano other than 0 and 1, an unknown race or quest value, a mana above the bar's 200;
+// and a save in the exact bytes the previous build wrote with the placeholder blade "Mečík" in the
+// bag.
 #include <QDir>
 #include <QFile>
 #include <functional>

@@ -26,8 +26,8 @@ TEST(SaveCheck, CharacterLinesOutOfTheirDomainAreRefused) {
         {0, "Jiný"},  {0, "hrdina"},     {1, "x"},     {1, "-1"},   {2, "1e3"},  {3, "40000"},
         {4, "-3"},    {4, " 17"},        {5, "1e308"}, {6, "abc"},  {6, "-1"},   {6, "2147483648"},
         {6, "12.5"},  {6, "1e400"},      {17, "0"},    {17, "32"},  {17, "2147483648"}, {17, "4.5"},
-        {18, "-1"},   {18, "3e9"},       {19, "x"},         {20, "Svet13"}, {20, "Svet0"}, {20, "vyber"}, {20, ""},
-        {20, "Ukoly"}};
+        {18, "-1"},   {18, "3e9"},       {19, "x"},    {20, "Svet13"}, {20, "Svet0"}, {20, "vyber"},
+        {20, ""},     {20, "Ukoly"}};
     for (const Case& c : refused) {
         QStringList lines = hero();
         lines[c.line] = QString::fromUtf8(c.value);

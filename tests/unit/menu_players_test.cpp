@@ -394,7 +394,7 @@ TEST_F(PlayersTest, AScreenThatCannotLoadGivesTheLoadMessageOnce) {
         EXPECT_TRUE(boxes().empty());
         ASSERT_TRUE(loaded(c.screen));
         EXPECT_TRUE(runtime().load(c.screen).Visible());
-        if (c.throughPortal) EXPECT_TRUE(vb::form<Form1>().Mapa.Visible());
+        if (c.throughPortal) { EXPECT_TRUE(vb::form<Form1>().Mapa.Visible()); }
     }
 }
 

@@ -12,6 +12,10 @@ namespace profiles {
 
 namespace {
 
+// The files of a player's folder that a save writes; a staging folder holding or naming anything
+// else is none of the game's and is discarded.
+const QStringList kSouboryUlozeni{"Postava.sav", "Svety.ini", "Hlavni.ini", "Hlavni.sav", "Nedokonceno.lvl"};
+
 // The file as the player finds it below the game folder, with one kind of separator.
 QString shownPath(const QString& gamePath) {
     QString path = QString(gamePath).replace('\\', '/');
@@ -20,6 +24,8 @@ QString shownPath(const QString& gamePath) {
 }
 
 }  // namespace
+
+PlayerSave::PlayerSave(const QString& jmeno) : jmeno_(jmeno), zmeny_(kSouboryUlozeni) {}
 
 void PlayerSave::character(const PostavaSav& postava) { zmeny_.writeLines("Postava.sav", postava.radky()); }
 
@@ -55,7 +61,7 @@ void tellNotSaved(const vb::RuntimeError& chyba) {
 }
 
 void recoverSave(const QString& jmeno) {
-    vb::recoverFolder(saveDir(jmeno));
+    vb::recoverFolder(saveDir(jmeno), kSouboryUlozeni);
     // The player's score file is written beside the players folder; a write of it cut short
     // leaves its temporary copy there.
     const QString skore = vb::GameDir() + '/' + vb::disk::temporaryName(jmeno + ".bod");

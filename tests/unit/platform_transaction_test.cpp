@@ -15,6 +15,9 @@ namespace {
 
 using Folder = std::map<QString, QByteArray>;
 
+// The files the saves of these tests write.
+const QStringList kFiles{"Postava.sav", "Svety.ini", "Hlavni.ini", "Hlavni.sav", "Nedokonceno.lvl", "A.ini", "B.ini"};
+
 class Transaction : public TempGameDir {
 protected:
     void SetUp() override {
@@ -42,7 +45,7 @@ protected:
         writeBytes("Hrac/Hlavni.sav", "Svet1\r\n");
     }
     static vb::FileTransaction newSave() {
-        vb::FileTransaction t;
+        vb::FileTransaction t(kFiles);
         t.writeLines("Postava.sav", {"Hrac", "Vyber"});
         t.setIniKey("Svety.ini", "Varhelin", "Svet2", "1");
         t.setIniKey("svety.ini", "Varhelin", "Vec", "Runa");
@@ -69,28 +72,28 @@ TEST_F(Transaction, KeysAndAppendsMatchTheSingleFileWrites) {
     writeBytes("Hrac/B.ini", "; hand-made\n[Jine]\nx = 1\n\n[varhelin]\nKRIZE=3\n");
     vb::WritePrivateProfileString("Varhelin", "Krize", "12", game("Hrac\\A.ini"));
     vb::WritePrivateProfileString("Varhelin", "Vec", "Runa", game("Hrac\\A.ini"));
-    vb::FileTransaction t;
+    vb::FileTransaction t(kFiles);
     t.setIniKey("B.ini", "Varhelin", "Krize", "12");
     t.setIniKey("B.ini", "Varhelin", "Vec", "Runa");
     t.appendLines("Nedokonceno.lvl", {vb::printForm(480), vb::printForm(6240)});
     t.commit(folder());
     EXPECT_EQ(readBytes("Hrac/B.ini"), readBytes("Hrac/A.ini"));
 
-    vb::FileTransaction more;
+    vb::FileTransaction more(kFiles);
     more.appendLines("Nedokonceno.lvl", {vb::printForm(-1000)});
     more.commit(folder());
     EXPECT_EQ(readBytes("Hrac/Nedokonceno.lvl"), " 480 \r\n 6240 \r\n-1000 \r\n");
 }
 
 TEST_F(Transaction, AMissingFolderFailsWith76) {
-    vb::FileTransaction t;
+    vb::FileTransaction t(kFiles);
     t.appendLines("Hlavni.sav", {"x"});
     EXPECT_EQ(errorOf([&] { t.commit(game("Nikdo")); }), vb::errPathNotFound);
     EXPECT_FALSE(QFileInfo::exists(real("Nikdo")));
 }
 
 TEST_F(Transaction, DeletingAMissingFileIsNoFailure) {
-    vb::FileTransaction t;
+    vb::FileTransaction t(kFiles);
     t.remove("Nedokonceno.lvl");
     t.commit(folder());
     EXPECT_TRUE(contents().empty());
@@ -143,7 +146,7 @@ TEST_F(Transaction, StoppedOrFailedAtAnyOperationTheNextLoadFindsOneSaveWhole) {
             if (crash) EXPECT_THROW(newSave().commit(folder()), vb::SimulatedCrash);
             else EXPECT_EQ(errorOf([&] { newSave().commit(folder()); }), vb::errPathFileAccess);
             vb::FileFaults::clear();
-            vb::recoverFolder(folder());
+            vb::recoverFolder(folder(), kFiles);
             const Folder found = contents();
             EXPECT_TRUE(found == before || found == after);
         }
@@ -158,7 +161,7 @@ TEST_F(Transaction, RecoveryDiscardsAStagingFolderWithoutItsMarkerAndOldTemporar
     writeBytes("Hrac/Postava.sav.Ab12Cd", "left by an interrupted write");
     writeBytes("Hrac/.Svety.ini.novy", "[Varhelin]\r\n");
     writeBytes("Hrac/Postava.sav.zaloha", "the player's own copy");
-    vb::recoverFolder(folder());
+    vb::recoverFolder(folder(), kFiles);
     Folder kept = before;
     kept["Postava.sav.zaloha"] = "the player's own copy";
     EXPECT_EQ(contents(), kept);
@@ -170,14 +173,14 @@ TEST_F(Transaction, RecoveryRemovesALinkInTheStagingFoldersPlace) {
     writeBytes("Jinde/hotovo", "");
     writeBytes("Jinde/Postava.sav", "someone else\r\n");
     ASSERT_TRUE(QFile::link(real("Jinde"), real("Hrac/.ukladani")));
-    vb::recoverFolder(folder());
+    vb::recoverFolder(folder(), kFiles);
     EXPECT_TRUE(contents().empty());
     EXPECT_EQ(readBytes("Jinde/Postava.sav"), "someone else\r\n");
 }
 
 TEST_F(Transaction, ARefusedOrEmptySaveDoesNoFileOperation) {
     vb::FileFaults::watch();
-    vb::FileTransaction().commit(folder());
+    vb::FileTransaction(kFiles).commit(folder());
     EXPECT_TRUE(vb::FileFaults::journal().isEmpty());
 }
 

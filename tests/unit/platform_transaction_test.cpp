@@ -2,9 +2,12 @@
 // anything is written, the recovery of a save stopped at any operation, and special files.
 #include "platform/transaction.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <map>
+#include <stdexcept>
 
 #include "platform/filefaults.h"
 #include "platform/ini.h"
@@ -43,6 +46,21 @@ protected:
         writeBytes("Hrac/Svety.ini", "[Varhelin]\r\nVec=nic\r\nSvet1=1\r\n");
         writeBytes("Hrac/Nedokonceno.lvl", " 480 \r\n");
         writeBytes("Hrac/Hlavni.sav", "Svet1\r\n");
+    }
+    // The operations of newSave() up to and including its marker's rename, learnt from its journal.
+    int operationsUpToTheMarker() {
+        const Folder previous = contents();
+        vb::FileFaults::watch();
+        newSave().commit(folder());
+        const QStringList journal = vb::FileFaults::journal();
+        vb::FileFaults::clear();
+        QDir(real("Hrac")).removeRecursively();
+        makeFolder("Hrac");
+        for (const auto& [name, bytes] : previous) writeBytes("Hrac/" + name, bytes);
+        for (int i = 0; i < journal.size(); ++i)
+            if (journal[i].startsWith("rename ") && journal[i].endsWith("/.ukladani/hotovo")) return i + 1;
+        ADD_FAILURE() << "no marker in " << journal.join('\n').toStdString();
+        return 0;
     }
     static vb::FileTransaction newSave() {
         vb::FileTransaction t(kFiles);
@@ -151,6 +169,111 @@ TEST_F(Transaction, StoppedOrFailedAtAnyOperationTheNextLoadFindsOneSaveWhole) {
             EXPECT_TRUE(found == before || found == after);
         }
     }
+}
+
+// The recovery of a save stopped after its marker, itself stopped or failed at each of its
+// operations, then loaded again: one save whole, whichever operation it was.
+TEST_F(Transaction, ARecoveryStoppedOrFailedAtAnyOperationEndsInOneSaveWhole) {
+    oldSave();
+    const Folder before = contents();
+    const int marker = operationsUpToTheMarker();
+    vb::FileFaults::crashAt(marker + 1);
+    EXPECT_THROW(newSave().commit(folder()), vb::SimulatedCrash);
+    const Folder staged = contents();
+    vb::FileFaults::watch();
+    vb::recoverFolder(folder(), kFiles);
+    const int operations = int(vb::FileFaults::journal().size());
+    const Folder after = contents();
+    ASSERT_NE(after, before);
+    ASSERT_GT(operations, 5) << vb::FileFaults::journal().join('\n').toStdString();
+
+    for (const bool crash : {true, false}) {
+        for (int n = 1; n <= operations; ++n) {
+            SCOPED_TRACE((crash ? "crash at " : "failure at ") + std::to_string(n));
+            QDir(real("Hrac")).removeRecursively();
+            makeFolder("Hrac");
+            oldSave();
+            vb::FileFaults::crashAt(marker + 1);
+            EXPECT_THROW(newSave().commit(folder()), vb::SimulatedCrash);
+            ASSERT_EQ(contents(), staged);
+            crash ? vb::FileFaults::crashAt(n) : vb::FileFaults::failAt(n);
+            try {
+                vb::recoverFolder(folder(), kFiles);
+            } catch (const vb::SimulatedCrash&) {
+            } catch (const vb::RuntimeError&) {
+            }
+            vb::FileFaults::clear();
+            vb::recoverFolder(folder(), kFiles);
+            const Folder found = contents();
+            EXPECT_TRUE(found == before || found == after);
+        }
+    }
+}
+
+// A folder standing where the staged save puts a file, or deletes one, cannot take it: the
+// staging folder goes, and the folder holds the previous save.
+TEST_F(Transaction, AFolderWhereTheStagedSaveGoesKeepsThePreviousSave) {
+    for (const char* file : {"Hlavni.sav", "Nedokonceno.lvl"}) {
+        SCOPED_TRACE(file);
+        QDir(real("Hrac")).removeRecursively();
+        makeFolder("Hrac");
+        oldSave();
+        vb::FileFaults::crashAt(operationsUpToTheMarker() + 1);
+        EXPECT_THROW(newSave().commit(folder()), vb::SimulatedCrash);
+        vb::FileFaults::clear();
+        QFile::remove(real("Hrac/") + file);
+        makeFolder(QString("Hrac/") + file);
+        Folder expected = contents();
+        expected.erase(".ukladani");
+        vb::recoverFolder(folder(), kFiles);
+        EXPECT_EQ(contents(), expected);
+    }
+}
+
+// Names the disk holds in bytes that are no text, a folder within, a link to another folder:
+// the staging folder goes whole, and nothing a link leads to is touched.
+TEST_F(Transaction, ADamagedStagingFolderGoesWholeWithoutFollowingLinks) {
+    oldSave();
+    const Folder before = contents();
+    makeFolder("Jinde");
+    writeBytes("Jinde/Postava.sav", "someone else\r\n");
+    for (const bool marker : {false, true}) {
+        SCOPED_TRACE(marker ? "with its marker" : "without its marker");
+        makeFolder("Hrac/.ukladani/Stare");
+        const QByteArray staging = QFile::encodeName(real("Hrac/.ukladani"));
+        for (const QByteArray& name : {staging + "/\xff\xfe", staging + "/Stare/\xc3"}) {
+            const int fd = ::open(name.constData(), O_WRONLY | O_CREAT, 0600);
+            ASSERT_GE(fd, 0);
+            ::close(fd);
+        }
+        ASSERT_TRUE(QFile::link(real("Jinde"), real("Hrac/.ukladani/Stare/odkaz")));
+        ASSERT_TRUE(QFile::link(real("Jinde/Postava.sav"), real("Hrac/.ukladani/Postava.sav")));
+        if (marker) writeBytes("Hrac/.ukladani/hotovo", "");
+        vb::recoverFolder(folder(), kFiles);
+        EXPECT_EQ(contents(), before);
+        EXPECT_EQ(readBytes("Jinde/Postava.sav"), "someone else\r\n");
+    }
+}
+
+// Every step names its file in any letter case; two spellings are one file.
+TEST_F(Transaction, StepsOnOneFileInTwoSpellingsWriteOneFile) {
+    vb::FileTransaction t(kFiles);
+    t.setIniKey("Svety.ini", "Varhelin", "Svet2", "1");
+    t.setIniKey("SVETY.INI", "Varhelin", "Vec", "Runa");
+    t.commit(folder());
+    EXPECT_EQ(contents(), (Folder{{"Svety.ini", "[Varhelin]\r\nSvet2=1\r\nVec=Runa\r\n"}}));
+}
+
+// A save can stage only the files its recovery finishes: anything else would be lost after a stop.
+TEST_F(Transaction, AStepOnAnyOtherFileIsAFaultOfTheProgram) {
+    vb::FileTransaction t(kFiles);
+    for (const char* name : {"../Jiny/Postava.sav", "Postava.sav.zaloha", "hotovo", ".ukladani", ""}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(t.writeLines(name, {"x"}), std::invalid_argument);
+        EXPECT_THROW(t.remove(name), std::invalid_argument);
+    }
+    t.commit(folder());
+    EXPECT_TRUE(contents().empty());
 }
 
 TEST_F(Transaction, RecoveryDiscardsAStagingFolderWithoutItsMarkerAndOldTemporaryFiles) {

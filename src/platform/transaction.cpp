@@ -65,6 +65,15 @@ void rollForward(const std::vector<Change>& changes, const QString& folder, cons
     disk::removeTree(staging, gameFolder);
 }
 
+// A staging folder that cannot be finished goes whole, its marker first: stopped halfway, what is
+// left is never a marker beside some of the files, which the next load would finish as a save.
+void discard(const QString& staging, const QString& gameFolder) {
+    const QString marker = staging + '/' + kMarker;
+    if (disk::kindAt(staging) == disk::Kind::Folder && disk::kindAt(marker) != disk::Kind::None)
+        disk::removeTree(marker, gameFolder);
+    disk::removeTree(staging, gameFolder);
+}
+
 // The roll-forward of a staging folder, checked whole before anything moves; none when it cannot
 // be finished whole. It can when the marker is a file and every other entry a readable file, and
 // each staged name and each marker line names one of `files` (any letter case; a path, an empty
@@ -184,7 +193,7 @@ void FileTransaction::commit(const QString& gameFolder) const {
         disk::renameFile(marker, staging + '/' + kMarker, files.front().gamePath);
     } catch (const RuntimeError&) {
         try {
-            disk::removeTree(staging, gameFolder);
+            discard(staging, gameFolder);
         } catch (const RuntimeError&) {
             // Left for the next load, which discards a staging folder without its marker.
         }
@@ -204,7 +213,7 @@ void recoverFolder(const QString& gameFolder, const QStringList& files) {
     const disk::Kind kind = disk::kindAt(staging);
     const auto save = kind == disk::Kind::Folder ? stagedSave(staging, gameFolder, files) : std::nullopt;
     if (save) rollForward(*save, folder, staging, gameFolder);
-    else if (kind != disk::Kind::None) disk::removeTree(staging, gameFolder);  // a link is removed, not followed
+    else if (kind != disk::Kind::None) discard(staging, gameFolder);  // a link is removed, not followed
     for (const QString& name : disk::entriesOf(folder)) {
         // A folder of such a name is no leftover of ours; a name that is no text is not found again.
         const disk::Kind leftover = disk::kindAt(folder + '/' + name);

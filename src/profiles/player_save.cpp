@@ -6,15 +6,12 @@
 #include "platform/runtime.h"
 #include "platform/textfile.h"
 #include "profiles/inikeys.h"
+#include "profiles/save_files.h"
 #include "profiles/savefolder.h"
 
 namespace profiles {
 
 namespace {
-
-// The files of a player's folder that a save writes; a staging folder holding or naming anything
-// else is none of the game's and is discarded.
-const QStringList kSouboryUlozeni{"Postava.sav", "Svety.ini", "Hlavni.ini", "Hlavni.sav", "Nedokonceno.lvl"};
 
 // The file as the player finds it below the game folder, with one kind of separator.
 QString shownPath(const QString& gamePath) {
@@ -25,7 +22,7 @@ QString shownPath(const QString& gamePath) {
 
 }  // namespace
 
-PlayerSave::PlayerSave(const QString& jmeno) : jmeno_(jmeno), zmeny_(kSouboryUlozeni) {}
+PlayerSave::PlayerSave(const QString& jmeno) : jmeno_(jmeno), zmeny_(SouboryUlozeni) {}
 
 void PlayerSave::character(const PostavaSav& postava) { zmeny_.writeLines("Postava.sav", postava.radky()); }
 
@@ -61,7 +58,7 @@ void tellNotSaved(const vb::RuntimeError& chyba) {
 }
 
 void recoverSave(const QString& jmeno) {
-    vb::recoverFolder(saveDir(jmeno), kSouboryUlozeni);
+    vb::recoverFolder(saveDir(jmeno), SouboryUlozeni);
     // The player's score file is written beside the players folder; a write of it cut short
     // leaves its temporary copy there.
     const QString skore = vb::GameDir() + '/' + vb::disk::temporaryName(jmeno + ".bod");

@@ -19,5 +19,8 @@ void postava(const std::uint8_t* data, std::size_t size);
 void hlavniSav(const std::uint8_t* data, std::size_t size);
 void nedokonceno(const std::uint8_t* data, std::size_t size);
 void svet(const std::uint8_t* data, std::size_t size);
+// The recovery of an interrupted save (recovery.cpp): records laying a staging folder and its
+// marker beside a valid save.
+void recovery(const std::uint8_t* data, std::size_t size);
 
 }  // namespace fuzz

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -172,40 +173,54 @@ TEST_F(Transaction, StoppedOrFailedAtAnyOperationTheNextLoadFindsOneSaveWhole) {
 }
 
 // The recovery of a save stopped after its marker, itself stopped or failed at each of its
-// operations, then loaded again: one save whole, whichever operation it was.
+// operations, then loaded again: one save whole, whichever operation it was. A staging folder
+// that cannot be finished (a foreign file in it) is never finished by a later load either, even
+// when its removal stopped halfway.
 TEST_F(Transaction, ARecoveryStoppedOrFailedAtAnyOperationEndsInOneSaveWhole) {
     oldSave();
     const Folder before = contents();
     const int marker = operationsUpToTheMarker();
-    vb::FileFaults::crashAt(marker + 1);
-    EXPECT_THROW(newSave().commit(folder()), vb::SimulatedCrash);
-    const Folder staged = contents();
-    vb::FileFaults::watch();
-    vb::recoverFolder(folder(), kFiles);
-    const int operations = int(vb::FileFaults::journal().size());
-    const Folder after = contents();
-    ASSERT_NE(after, before);
-    ASSERT_GT(operations, 5) << vb::FileFaults::journal().join('\n').toStdString();
-
-    for (const bool crash : {true, false}) {
-        for (int n = 1; n <= operations; ++n) {
-            SCOPED_TRACE((crash ? "crash at " : "failure at ") + std::to_string(n));
+    for (const bool damaged : {false, true}) {
+        // The old save, and the new one staged with its marker as a stop right after it leaves it.
+        const auto stopped = [&] {
             QDir(real("Hrac")).removeRecursively();
             makeFolder("Hrac");
             oldSave();
             vb::FileFaults::crashAt(marker + 1);
             EXPECT_THROW(newSave().commit(folder()), vb::SimulatedCrash);
-            ASSERT_EQ(contents(), staged);
-            crash ? vb::FileFaults::crashAt(n) : vb::FileFaults::failAt(n);
-            try {
-                vb::recoverFolder(folder(), kFiles);
-            } catch (const vb::SimulatedCrash&) {
-            } catch (const vb::RuntimeError&) {
-            }
             vb::FileFaults::clear();
-            vb::recoverFolder(folder(), kFiles);
-            const Folder found = contents();
-            EXPECT_TRUE(found == before || found == after);
+            if (damaged) writeBytes("Hrac/.ukladani/Cizi.txt", "not of the save");
+        };
+        stopped();
+        vb::FileFaults::watch();
+        vb::recoverFolder(folder(), kFiles);
+        const int operations = int(vb::FileFaults::journal().size());
+        const Folder after = contents();
+        ASSERT_EQ(after == before, damaged);
+        // Discarded, whatever order the disk lists the rest in, the marker goes first.
+        const QStringList journal = vb::FileFaults::journal();
+        const auto removal = std::find_if(journal.begin(), journal.end(),
+                                          [](const QString& op) { return op.startsWith("remove "); });
+        ASSERT_NE(removal, journal.end());
+        EXPECT_EQ(removal->endsWith("/.ukladani/hotovo"), damaged) << removal->toStdString();
+        ASSERT_GT(operations, 5) << vb::FileFaults::journal().join('\n').toStdString();
+
+        for (const bool crash : {true, false}) {
+            for (int n = 1; n <= operations; ++n) {
+                SCOPED_TRACE(std::string(damaged ? "damaged, " : "") + (crash ? "crash at " : "failure at ")
+                             + std::to_string(n));
+                stopped();
+                crash ? vb::FileFaults::crashAt(n) : vb::FileFaults::failAt(n);
+                try {
+                    vb::recoverFolder(folder(), kFiles);
+                } catch (const vb::SimulatedCrash&) {
+                } catch (const vb::RuntimeError&) {
+                }
+                vb::FileFaults::clear();
+                vb::recoverFolder(folder(), kFiles);
+                const Folder found = contents();
+                EXPECT_TRUE(found == before || found == after);
+            }
         }
     }
 }

@@ -80,7 +80,7 @@ void write(const fs::path& path, const std::string& bytes) {
 // matters for a power cut.
 class GameFolder {
 public:
-    GameFolder() : previous_(vb::GameDir()) {
+    GameFolder() : previous_(gameDirBefore()) {
         const char* tmp = std::getenv("TMPDIR");
         std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/varhelin-recovery-XXXXXX";
         if (::mkdtemp(pattern.data()) == nullptr) throw FuzzFault("no temporary folder");
@@ -100,6 +100,12 @@ public:
     const fs::path& root() const { return root_; }
 
 private:
+    // Asked once: a process without a game folder of its own has none, and would be told so each time.
+    static const QString& gameDirBefore() {
+        static const QString before = vb::GameDir();
+        return before;
+    }
+
     QString previous_;
     fs::path root_;
 };
@@ -123,6 +129,8 @@ void lay(const std::string& record, const fs::path& player, const fs::path& root
     std::error_code ignored;
     if (beside) fs::remove_all(at, ignored);
     else fs::create_directory(folder, ignored);
+    // Laid only into real folders: a link in the staging folder's place is never written through.
+    if (!fs::is_directory(fs::symlink_status(folder))) return;
     switch (std::tolower(static_cast<unsigned char>(kind))) {
     case 'f': write(at, payload); break;
     case 'd':

@@ -1,7 +1,9 @@
 // Starting the game: one copy per game folder, and a clear word when there is no desktop.
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
+#include <QSysInfo>
 #include <QStringList>
 
 #include <csignal>
@@ -52,6 +54,19 @@ TEST_F(GameLockTest, OtherGameFoldersAreNotLocked) {
     QTemporaryDir other;
     const auto first = vb::claimGameFolder(gameDir());
     EXPECT_NE(vb::lockGameFolder(other.path()), nullptr);
+}
+
+// Only a running holder keeps the folder: a lock file left behind, even one that names a running
+// process (a crashed copy's number taken by another program), is taken over at once.
+TEST_F(GameLockTest, LockFileWithoutHolderIsTakenOver) {
+    QFile left(gameDir() + "/varhelin.lock");
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    // As the earlier QLockFile wrote it: process, application, host, machine and boot.
+    left.write(QByteArray::number(QCoreApplication::applicationPid()) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n' +
+               QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n');
+    left.close();
+    EXPECT_NE(vb::claimGameFolder(gameDir()), nullptr);
+    EXPECT_TRUE(boxes().empty());
 }
 
 // A copy in another process holds the lock until it is killed; the lock file it leaves behind does

@@ -15,7 +15,6 @@ std::function<void(const MMControl&, const QString&)>& recorder() {
     static std::function<void(const MMControl&, const QString&)> r;
     return r;
 }
-Q_LOGGING_CATEGORY(lcSound, "varhelin.sound")
 
 QtMessageHandler nextHandler = nullptr;
 

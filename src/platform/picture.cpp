@@ -12,8 +12,7 @@ namespace vb {
 
 Picture readPicture(const QString& path) {
     // The decoder that the name asks for first: telling the format from the content makes Qt load
-    // every image plugin it has (GIF, ICO, SVG and their libraries), which costs the start of the game
-    // more than the splash screen's whole picture.
+    // every image plugin it has (GIF, ICO, SVG and their libraries), and the splash screen waits.
     QImageReader named(path, QFileInfo(path).suffix().toLatin1());
     named.setAutoDetectImageFormat(false);
     const QImage image = named.read();

@@ -13,8 +13,8 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcSound, "varhelin.sound")
 
-// A machine without an audio device plays nothing and reports nothing; a player that failed or
-// reached the end counts as stopped, whatever state Qt is left in.
+// A machine without a sound server plays nothing and reports no error (the game says once why); a
+// player that failed or reached the end counts as stopped, whatever state Qt is left in.
 class MediaPlayer final : public vb::SoundPlayer {
 public:
     MediaPlayer() {

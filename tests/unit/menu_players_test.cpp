@@ -1,6 +1,5 @@
 // The menu's player operations: create and play a new hero, continue a saved one into a world or
 // the town, delete one, and what each does when it fails.
-#include <QDirIterator>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -17,20 +16,6 @@ namespace {
 
 class PlayersTest : public MenuFixture {
 protected:
-    // Everything under the test's folder (game folder, settings) without following links: each
-    // path with its bytes, so any removal or change shows.
-    std::map<QString, QByteArray> everything() {
-        const QString root = QFileInfo(gameDir()).path();
-        std::map<QString, QByteArray> found;
-        QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QFileInfo f(it.next());
-            found[f.filePath().mid(root.size())] =
-                f.isSymLink() ? "-> " + f.symLinkTarget().toUtf8() : f.isDir() ? "dir" : fileBytes(f.filePath());
-        }
-        return found;
-    }
     QStringList listed() {
         QStringList names;
         for (int i = 0; i < menu().LoadHry.ListCount(); ++i) names << menu().LoadHry.List(i);

@@ -16,7 +16,8 @@ TEST(TestCases, EveryCasePrintsReadably) {
             if (!test.value_param()) continue;
             const std::string shown = test.value_param();
             if (shown.find("-byte object") != std::string::npos)
-                ADD_FAILURE() << suite.name() << '.' << test.name() << " prints its case as " << shown.substr(0, 60) << "...";
+                ADD_FAILURE() << suite.name() << '.' << test.name() << " prints its case as "
+                              << shown.substr(0, 60) << "...";
         }
     }
 }

@@ -20,8 +20,7 @@ public:
 
 protected:
     bool event(QEvent* e) override {
-        // A retired widget's control is gone: nothing of the game may run from it.
-        if (property("vbRetired").toBool()) return false;
+        if (retired(this)) return e->type() == QEvent::DeferredDelete && QWidget::event(e);
         return QWidget::event(e);
     }
     void paintEvent(QPaintEvent*) override {
@@ -48,46 +47,44 @@ protected:
 private:
     Control& control_;
 };
+
+int controlsAlive = 0;
 }  // namespace
+
+int Control::alive() { return controlsAlive; }
 
 Control::Control(Form& form, Control* container, const QString& name, int index)
     : form_(form), container_(container), name_(name), index_(index) {
     font_.setFamily("DejaVu Sans");
     font_.setPixelSize(11);
     form_.registerControl(this);
+    ++controlsAlive;
 }
 
 Control::~Control() {
+    --controlsAlive;
     form_.unregisterControl(this);
+    listener_.reset();
     retireWidget(widget_.data());
+}
+
+QObject* Control::listener() {
+    if (!listener_) listener_ = std::make_unique<QObject>();
+    return listener_.get();
 }
 
 // A screen is often unloaded from inside an event of one of its own widgets (a button that opens
 // the next screen): the widget must outlive the event that Qt is still delivering to it, so it is
-// hidden and cut off from the game at once and deleted by Qt's event loop afterwards.
-namespace {
-// Left undeleted, they would stay in Qt's posted-event queue for good, and every later post walks
-// through that queue.
-std::vector<QPointer<QWidget>>& retiredWidgets() {
-    static std::vector<QPointer<QWidget>> widgets;
-    return widgets;
-}
-}  // namespace
-
+// hidden and cut off from the game at once and deleted by Qt afterwards. Its signals die with the
+// control's listener, so Qt's own connections to it stay whole until it goes.
 void retireWidget(QWidget* widget) {
     if (!widget) return;
     widget->hide();
-    QObject::disconnect(widget, nullptr, nullptr, nullptr);
     widget->setProperty("vbRetired", true);
-    if (headless()) retiredWidgets().push_back(widget);
-    else widget->deleteLater();
+    widget->deleteLater();
 }
 
-void deleteRetiredWidgets() {
-    const std::vector<QPointer<QWidget>> retired = std::move(retiredWidgets());
-    retiredWidgets().clear();
-    for (const QPointer<QWidget>& widget : retired) delete widget.data();
-}
+bool retired(const QWidget* widget) { return widget->property("vbRetired").toBool(); }
 
 QWidget* Control::parentWidget() const { return container_ ? container_->widget() : form_.widget(); }
 

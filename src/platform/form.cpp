@@ -20,7 +20,7 @@ public:
 
 protected:
     bool event(QEvent* e) override {
-        if (property("vbRetired").toBool()) return false;  // the screen is gone
+        if (retired(this)) return e->type() == QEvent::DeferredDelete && QWidget::event(e);
         return QWidget::event(e);
     }
     void paintEvent(QPaintEvent*) override {

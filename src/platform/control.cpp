@@ -12,7 +12,7 @@ namespace vb {
 
 namespace {
 // The widget of a drawn control: paints through the control and reports the mouse to it.
-class ControlWidget : public QWidget {
+class ControlWidget : public QWidget, public Retirable {
 public:
     ControlWidget(Control& control, QWidget* parent) : QWidget(parent), control_(control) {
         setMouseTracking(true);
@@ -20,7 +20,7 @@ public:
 
 protected:
     bool event(QEvent* e) override {
-        if (retired(this)) return e->type() == QEvent::DeferredDelete && QWidget::event(e);
+        if (retired) return e->type() == QEvent::DeferredDelete && QWidget::event(e);
         return QWidget::event(e);
     }
     void paintEvent(QPaintEvent*) override {
@@ -80,11 +80,9 @@ QObject* Control::listener() {
 void retireWidget(QWidget* widget) {
     if (!widget) return;
     widget->hide();
-    widget->setProperty("vbRetired", true);
+    if (auto* game = dynamic_cast<Retirable*>(widget)) game->retired = true;
     widget->deleteLater();
 }
-
-bool retired(const QWidget* widget) { return widget->property("vbRetired").toBool(); }
 
 QWidget* Control::parentWidget() const { return container_ ? container_->widget() : form_.widget(); }
 
@@ -93,18 +91,15 @@ QWidget* Control::createWidget(QWidget* parent) { return new ControlWidget(*this
 void Control::attachWidget() {
     widget_ = createWidget(parentWidget());
     if (!widget_) return;
-    widget_->setProperty("vbWindowless", windowless());
     // Windowless controls (labels, images, shapes, lines) always lie beneath the windowed ones of
     // their container, whatever the order they were made in: a frame shown over the fight covers
-    // the monster's speech.
-    if (windowless() && widget_->parentWidget()) {
-        for (QObject* sibling : widget_->parentWidget()->children()) {
-            auto* w = qobject_cast<QWidget*>(sibling);
-            if (w && w != widget_ && !w->isWindow() && !w->property("vbWindowless").toBool()) {
-                widget_->stackUnder(w);
-                break;
-            }
-        }
+    // the monster's speech. Windowed ones go on top as they come, so the first of them stays the
+    // lowest: a windowless one goes right beneath it, and building a container stays linear.
+    QPointer<QWidget>& firstWindowed = container_ ? container_->firstWindowed_ : form_.firstWindowed_;
+    if (!windowless()) {
+        if (!firstWindowed) firstWindowed = widget_;
+    } else if (firstWindowed) {
+        widget_->stackUnder(firstWindowed);
     }
     widget_->setAttribute(Qt::WA_NoSystemBackground);
     applyGeometry();

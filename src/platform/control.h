@@ -126,18 +126,23 @@ private:
     QColor backColor_{Qt::black}, foreColor_{Qt::white};
     QFont font_;
     QPointer<QWidget> widget_;
+    // The first windowed control made in this container: windowless ones are stacked beneath it.
+    QPointer<QWidget> firstWindowed_;
     std::unique_ptr<QObject> listener_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
-// Takes the widget of a closed screen out of the game at once: hidden, heard by nothing of the
-// game. Qt deletes it (deleteLater) once the event that closed the screen has been delivered: the
-// event loop does in the game, a headless session (which has no loop) between two steps.
+// Every widget of the game is also Retirable. A retired widget hears nothing (its control or
+// screen is gone) but Qt's deferred deletion, which is how it goes: each starts its event() with
+// `if (retired) return e->type() == QEvent::DeferredDelete && Base::event(e);`.
+struct Retirable {
+    bool retired = false;
+};
+
+// Takes the widget of a closed screen out of the game at once: hidden and retired. Qt deletes it
+// (deleteLater) once the event that closed the screen has been delivered: the event loop does in
+// the game, a headless session (which has no loop) between two steps.
 void retireWidget(QWidget* widget);
-// A retired widget hears nothing (its control is gone) but Qt's deferred deletion, which is how
-// it goes: every widget of the game starts its event() with
-// `if (retired(this)) return e->type() == QEvent::DeferredDelete && Base::event(e);`.
-bool retired(const QWidget* widget);
 
 // Sinks a picture-box button while a mouse button is held (border style 1) and flattens it on
 // release (0): the press look of the game's buttons. Keeps any mouse handlers already set.

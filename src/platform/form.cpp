@@ -14,13 +14,13 @@
 namespace vb {
 
 namespace {
-class FormWidget : public QWidget {
+class FormWidget : public QWidget, public Retirable {
 public:
     explicit FormWidget(Form& form) : form_(form) { setMouseTracking(true); }
 
 protected:
     bool event(QEvent* e) override {
-        if (retired(this)) return e->type() == QEvent::DeferredDelete && QWidget::event(e);
+        if (retired) return e->type() == QEvent::DeferredDelete && QWidget::event(e);
         return QWidget::event(e);
     }
     void paintEvent(QPaintEvent*) override {

@@ -50,14 +50,14 @@ public:
 
 // A Qt widget that also reports the mouse to its control; Qt keeps its own behaviour.
 template <class W>
-class Wired : public W {
+class Wired : public W, public Retirable {
 public:
     template <class... Args>
     Wired(Control& control, Args&&... args) : W(std::forward<Args>(args)...), control_(control) {}
 
 protected:
     bool event(QEvent* e) override {
-        if (retired(this)) return e->type() == QEvent::DeferredDelete && W::event(e);
+        if (this->retired) return e->type() == QEvent::DeferredDelete && W::event(e);
         // Qt's own widget acts on nothing the player does while its screen takes no input yet.
         if (!control_.form().TakesInput() && playerInput(e->type())) return true;
         return W::event(e);

@@ -169,8 +169,10 @@ private:
     QStringList shown_;
 };
 
+// One world entry: its CPU time, and when the adventure screen and then its map first show,
+// in milliseconds from the portal's click.
 struct Entry {
-    double cpu, mapShown;
+    double cpu, screenShown, mapShown;
 };
 
 // Menu, "Bestiář", "Zpět".
@@ -190,16 +192,20 @@ bool townTrip(Program& g, const Spots& s, std::vector<Entry>& entries) {
     g.click(s.resume);
     if (!g.nextScreen()) return false;
     QThread::msleep(700);  // the town restores itself after half a second
+    // The in-game menu's button is dark in the town; the map's first cell stays dark until the
+    // restore has drawn the map.
+    const QRgb town = pixel(s.gameMenu), waiting = pixel(s.mapCell);
     const double cpuBefore = cpuMs(g.pid());
     QElapsedTimer since;
     since.start();
     g.click(s.portal);
-    if (!g.nextScreen()) return false;
-    const QRgb waiting = pixel(s.mapCell);
+    if (!waitFor([&] { return pixel(s.gameMenu) != town; }, 5000)) return false;
+    const double screenShown = since.nsecsElapsed() / 1e6;
     if (!waitFor([&] { return pixel(s.mapCell) != waiting; }, 5000)) return false;
-    const double shown = since.nsecsElapsed() / 1e6;
+    const double mapShown = since.nsecsElapsed() / 1e6;
     QThread::msleep(300);
-    entries.push_back({cpuMs(g.pid()) - cpuBefore, shown});
+    entries.push_back({cpuMs(g.pid()) - cpuBefore, screenShown, mapShown});
+    if (!g.nextScreen()) return false;
     g.click(s.gameMenu);
     QThread::msleep(150);
     g.click(s.toMenu);
@@ -265,11 +271,11 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("resident memory after trip 40: %+.1f %% of trip 1\n", (residentMb(g.pid()) / firstMb - 1) * 100);
-    std::vector<double> cpu, shown;
-    for (const Entry& e : entries) cpu.push_back(e.cpu), shown.push_back(e.mapShown);
-    std::printf("world entry (median of %zu): %.1f ms CPU; the map shows %.1f ms after the portal's click, %.1f ms "
-                "past the 1000 ms restore timer\n",
-                entries.size(), median(cpu), median(shown), median(shown) - 1000);
+    std::vector<double> cpu, screen, map;
+    for (const Entry& e : entries) cpu.push_back(e.cpu), screen.push_back(e.screenShown), map.push_back(e.mapShown);
+    std::printf("world entry (median of %zu): %.1f ms CPU; after the portal's click (xdotool's start included) the\n"
+                "  adventure screen shows at %.1f ms and its map at %.1f ms: %.1f ms past the 1000 ms restore timer\n",
+                entries.size(), median(cpu), median(screen), median(map), median(map) - 1000);
     std::printf("start-up to the first pixel (median of %d): game %.1f ms, bare Qt window %.1f ms, ratio %.2f\n",
                 launches, gameStart, bareStart, gameStart / bareStart);
     return 0;

@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang, libFuzzer and the address and undefined-behaviour sanitizers
 # into build-fuzz/ and runs each for SECONDS seconds, all at once, one core each:
-#   bash tools/fuzz.sh SECONDS [TARGET...]     (targets: ini postava hlavniSav nedokonceno svet)
+#   bash tools/fuzz.sh SECONDS [TARGET...]     (targets: ini postava hlavniSav nedokonceno svet recovery)
 # Needs clang 14 and Debian's libclang-rt-14-dev (libFuzzer and the sanitizer runtimes) besides the
 # game's Qt packages. Seeds are the game's own files in tests/fuzz/corpus and the worlds of
 # tests/worlds and of build/game/Maps when the game is built; an input that breaks a target is kept in
-# build-fuzz/findings/TARGET/ and belongs in tests/fuzz/regressions/TARGET/ once fixed.
+# build-fuzz/findings/TARGET/ and belongs in tests/fuzz/regressions/TARGET/ once fixed. The recovery
+# target makes a game folder per run under build-fuzz/tmp, so a stopped run leaves nothing in /tmp.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: bash tools/fuzz.sh SECONDS [TARGET...]}
 shift
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(ini postava hlavniSav nedokonceno svet)
+[ ${#targets[@]} -gt 0 ] || targets=(ini postava hlavniSav nedokonceno svet recovery)
 
 cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz --parallel 8
@@ -23,11 +24,12 @@ for map in tests/worlds/*.map build/game/Maps/*.map; do
   { cat "$map"; printf '\0'; cat "${map%.map}.obk"; } >"build-fuzz/seeds/svet/$(basename "$(dirname "$map")")_$(basename "$map" .map)"
 done
 
+mkdir -p build-fuzz/tmp
 for t in "${targets[@]}"; do
   mkdir -p "build-fuzz/corpus/$t" "build-fuzz/findings/$t" "tests/fuzz/corpus/$t" "tests/fuzz/regressions/$t"
   seeds=("tests/fuzz/corpus/$t" "tests/fuzz/regressions/$t")
   [ -d "build-fuzz/seeds/$t" ] && seeds+=("build-fuzz/seeds/$t")
-  QT_QPA_PLATFORM=offscreen "build-fuzz/fuzz_$t" -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=65536 \
+  TMPDIR="$PWD/build-fuzz/tmp" QT_QPA_PLATFORM=offscreen "build-fuzz/fuzz_$t" -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=65536 \
     -timeout=10 -print_final_stats=1 -dict=tests/fuzz/varhelin.dict -artifact_prefix="build-fuzz/findings/$t/" \
     "build-fuzz/corpus/$t" "${seeds[@]}" >"build-fuzz/$t.log" 2>&1 &
 done

@@ -41,8 +41,8 @@ const Promluva kBard{
     "Uděláš to pro mně?",
     "Zdravím Tě! Už se moc těším domů... Dáš mi mou flétnu?"};
 const Promluva kDahak{
-    "Vítej cizinče, už na tebe čekám. Dobře poslouchej, co ti řeknu. Teď, když je meč nenávratně "
-    "ztracen, bude velice obtížné tvé poslání splnit. Dám ti však radu, jak se Darionovi postavit a "
+    "Vítej cizinče, už na tebe čekám. Teď dobře poslouchej co ti řeknu. Teď, když je meč nenávratně "
+    "stracen, bude velice obtížné tvé poslání splnit. Dám ti však radu, jak se Darionovi postavit a "
     "zůstat ochráněn před jeho smrtelnými kouzly. Dones mi Runu Světla a naučím tě to, co jiní neumí.",
     "Našels tu Runu? Rychle, není moc času!"};
 const Promluva kManik{

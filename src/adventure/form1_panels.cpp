@@ -89,8 +89,8 @@ void Form1::navrhDialogu() {
          "Děkuji Ti, že jsi riskoval život a přišel jsi až sem. Potřebuji aby mi někdo donesl mou flétnu. "
          "Uděláš to pro mně?");
     text(Kecy2, 240, 360, 3735, 2415,
-         "Vítej cizinče, už na tebe čekám. Dobře poslouchej, co ti řeknu. Teď, když je meč nenávratně "
-         "ztracen, bude velice obtížné tvé poslání splnit. Dám ti však radu, jak se Darionovi postavit a "
+         "Vítej cizinče, už na tebe čekám. Teď dobře poslouchej co ti řeknu. Teď, když je meč nenávratně "
+         "stracen, bude velice obtížné tvé poslání splnit. Dám ti však radu, jak se Darionovi postavit a "
          "zůstat ochráněn před jeho smrtelnými kouzly. Dones mi Runu Světla a naučím tě to, co jiní neumí.");
     text(Kecy3, 240, 360, 3735, 2415,
          "Prosím, prosím pomoz mi. Vyhodili mě z domu a teď mi ho okupují. Když mi pomůžeš se dostat "

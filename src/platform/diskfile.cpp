@@ -1,5 +1,6 @@
 #include "platform/diskfile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,6 +61,38 @@ bool writeAll(int fd, const QByteArray& bytes) {
         done += n;
     }
     return true;
+}
+
+// The names in a folder as the disk holds them, without "." and ".."; a link in the folder's
+// place is not opened.
+QList<QByteArray> namesIn(const QByteArray& folder) {
+    QList<QByteArray> names;
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return names;
+    DIR* dir = ::fdopendir(fd);
+    if (dir == nullptr) {
+        ::close(fd);
+        return names;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..") names << name;
+    }
+    ::closedir(dir);
+    return names;
+}
+
+void removeTreeAt(const QByteArray& path, const QString& detail) {
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0) fail(errPathFileAccess, detail);
+    if (S_ISDIR(info.st_mode)) {
+        for (const QByteArray& name : namesIn(path)) removeTreeAt(path + '/' + name, detail);
+        fileOperation("rmdir", QFile::decodeName(path), detail);
+        if (::rmdir(path.constData()) != 0) fail(errPathFileAccess, detail);
+    } else {
+        fileOperation("remove", QFile::decodeName(path), detail);
+        if (::unlink(path.constData()) != 0) fail(errPathFileAccess, detail);
+    }
 }
 
 Kind kindOf(int result, const struct stat& info) {
@@ -152,10 +185,7 @@ void makeFolder(const QString& path, const QString& detail) {
     if (::mkdir(native(path).constData(), 0777) != 0) fail(errPathFileAccess, detail);
 }
 
-void removeFolder(const QString& path, const QString& detail) {
-    fileOperation("rmdir", path, detail);
-    if (::rmdir(native(path).constData()) != 0) fail(errPathFileAccess, detail);
-}
+void removeTree(const QString& path, const QString& detail) { removeTreeAt(native(path), detail); }
 
 QStringList entriesOf(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);

@@ -36,8 +36,10 @@ void renameFile(const QString& from, const QString& to, const QString& detail);
 // Removes a file or a link. Error 53 when nothing is there, else 75.
 void removeFile(const QString& path, const QString& detail);
 void makeFolder(const QString& path, const QString& detail);
-// Removes an empty folder.
-void removeFolder(const QString& path, const QString& detail);
+// Removes what stands at the path: a file, a link or a special file itself, a folder with all
+// it holds, names that are no valid text included. A link is removed, never followed, so nothing
+// outside the path is touched. Error 75 when anything stays.
+void removeTree(const QString& path, const QString& detail);
 // Every entry of the folder, hidden ones included, without "." and "..".
 QStringList entriesOf(const QString& folder);
 // Makes the folder's entries (new names, renames, removals) durable.

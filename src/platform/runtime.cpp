@@ -69,8 +69,15 @@ Form& Runtime::load(const QString& name) {
     }
     if (ended_) throw EndProgram{};
     slot.form = slot.make();
-    // Form_Load runs before anything else touches the screen.
-    slot.form->Form_Load();
+    // Form_Load runs before anything else touches the screen. A load that fails leaves no screen
+    // behind: a half-made one would fire its timers (the town's restore, a second load message)
+    // and be handed out by the next touch instead of a fresh copy.
+    try {
+        slot.form->Form_Load();
+    } catch (...) {
+        if (slot.form) unload(*slot.form);
+        throw;
+    }
     return *slot.form;
 }
 

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 
 #include "platform/diskfile.h"
@@ -25,6 +26,21 @@ struct NewFile {
     std::optional<QByteArray> bytes;
 };
 
+// One step of a roll-forward: a staged file renamed over its file of the folder, or (no staged
+// file) that file deleted. Paths of this system; the game path names the file in an error.
+struct Change {
+    QString staged;
+    QString target;
+    QString gamePath;
+};
+
+// The file of `files` that `name` names, matched as the game matches names; empty when none.
+QString fileNamed(const QStringList& files, const QString& name) {
+    const auto file = std::find_if(files.begin(), files.end(),
+                                   [&](const QString& f) { return f.compare(name, Qt::CaseInsensitive) == 0; });
+    return file == files.end() ? QString() : *file;
+}
+
 QString onDisk(const QString& folder, const QString& name) { return resolvePath(folder + '\\' + name); }
 
 // The bytes a step builds on: the file as it stands, empty when there is none. Anything but a
@@ -37,25 +53,60 @@ QByteArray oldBytes(const QString& path, const QString& gamePath) {
     }
 }
 
-// A staging folder with its marker: every staged file goes into place, every listed deletion is
-// done, then the staging folder goes. Safe to run again after a stop at any point.
-void rollForward(const QString& folder, const QString& staging, const QString& gameFolder) {
-    const QStringList deletions = decodeLines(disk::readFile(staging + '/' + kMarker, gameFolder));
-    for (const QString& name : disk::entriesOf(staging))
-        if (name != kMarker && !disk::isTemporaryName(name))
-            disk::renameFile(staging + '/' + name, folder + '/' + name, gameFolder + '\\' + name);
-    for (const QString& name : deletions)
-        if (disk::kindAt(folder + '/' + name) != disk::Kind::None)
-            disk::removeFile(folder + '/' + name, gameFolder + '\\' + name);
+// Every staged file goes into place, every deletion is done, then the staging folder goes. Run
+// again after a stop at any point, it finds the files already moved no longer staged.
+void rollForward(const std::vector<Change>& changes, const QString& folder, const QString& staging,
+                 const QString& gameFolder) {
+    for (const Change& c : changes)
+        if (!c.staged.isEmpty()) disk::renameFile(c.staged, c.target, c.gamePath);
+    for (const Change& c : changes)
+        if (c.staged.isEmpty() && disk::kindAt(c.target) != disk::Kind::None) disk::removeFile(c.target, c.gamePath);
     disk::syncFolder(folder);
-    for (const QString& name : disk::entriesOf(staging)) disk::removeFile(staging + '/' + name, gameFolder);
-    disk::removeFolder(staging, gameFolder);
+    disk::removeTree(staging, gameFolder);
 }
 
-// A staging folder without its marker, or with a save that failed before it: it goes whole.
+// A staging folder that cannot be finished goes whole, its marker first: stopped halfway, what is
+// left is never a marker beside some of the files, which the next load would finish as a save.
 void discard(const QString& staging, const QString& gameFolder) {
-    for (const QString& name : disk::entriesOf(staging)) disk::removeFile(staging + '/' + name, gameFolder);
-    disk::removeFolder(staging, gameFolder);
+    const QString marker = staging + '/' + kMarker;
+    if (disk::kindAt(staging) == disk::Kind::Folder && disk::kindAt(marker) != disk::Kind::None)
+        disk::removeTree(marker, gameFolder);
+    disk::removeTree(staging, gameFolder);
+}
+
+// The roll-forward of a staging folder, checked whole before anything moves; none when it cannot
+// be finished whole. It can when the marker is a file and every other entry a readable file, and
+// each staged name and each marker line names one of `files` (any letter case; a path, an empty
+// line or a NUL byte names none), each file once, standing where a rename or a removal can
+// replace it. A crash on a damaged disk or a copied or hand-edited folder can leave anything else.
+std::optional<std::vector<Change>> stagedSave(const QString& staging, const QString& gameFolder,
+                                              const QStringList& files) {
+    const QString marker = staging + '/' + kMarker;
+    if (disk::kindAt(marker) != disk::Kind::File) return std::nullopt;
+    std::vector<Change> changes;
+    QStringList named;
+    const auto change = [&](const QString& name, const QString& staged) {
+        const QString file = fileNamed(files, name);
+        if (file.isEmpty() || named.contains(file)) return false;
+        named << file;
+        const QString target = onDisk(gameFolder, file);
+        changes.push_back({staged, target, gameFolder + '\\' + file});
+        return disk::kindAt(target) != disk::Kind::Folder;
+    };
+    try {
+        for (const QString& name : disk::entriesOf(staging)) {
+            const QString path = staging + '/' + name;
+            if (name == kMarker) continue;
+            // A name the disk spells in bytes that are no text is not found again here: no file.
+            if (disk::kindAt(path) != disk::Kind::File || !change(name, path)) return std::nullopt;
+            disk::readFile(path, changes.back().gamePath);
+        }
+        for (const QString& name : decodeLines(disk::readFile(marker, gameFolder)))
+            if (!change(name, QString())) return std::nullopt;
+    } catch (const RuntimeError&) {
+        return std::nullopt;  // unreadable: the new save cannot be put in place whole
+    }
+    return changes;
 }
 
 // The new state of every file the steps touch, in the order they are first touched.
@@ -91,26 +142,34 @@ std::vector<NewFile> newFiles(const QString& gameFolder, const auto& steps) {
 
 }  // namespace
 
+void FileTransaction::add(Step step) {
+    const QString file = fileNamed(files_, step.name);
+    // The recovery finishes nothing but these files: a save of another would be lost after a stop.
+    if (file.isEmpty()) throw std::invalid_argument("not a file of the save: " + step.name.toStdString());
+    step.name = file;
+    steps_.push_back(std::move(step));
+}
+
 void FileTransaction::writeLines(const QString& name, const QStringList& lines) {
-    steps_.push_back({Step::Replace, name, lines, {}, {}, {}});
+    add({Step::Replace, name, lines, {}, {}, {}});
 }
 
 void FileTransaction::appendLines(const QString& name, const QStringList& lines) {
-    steps_.push_back({Step::Append, name, lines, {}, {}, {}});
+    add({Step::Append, name, lines, {}, {}, {}});
 }
 
 void FileTransaction::setIniKey(const QString& name, const QString& section, const QString& key,
                                 const QString& value) {
-    steps_.push_back({Step::Ini, name, {}, section, key, value});
+    add({Step::Ini, name, {}, section, key, value});
 }
 
-void FileTransaction::remove(const QString& name) { steps_.push_back({Step::Remove, name, {}, {}, {}, {}}); }
+void FileTransaction::remove(const QString& name) { add({Step::Remove, name, {}, {}, {}, {}}); }
 
 void FileTransaction::commit(const QString& gameFolder) const {
     const QString folder = resolvePath(gameFolder);
     if (disk::kindBehind(folder) != disk::Kind::Folder) throw RuntimeError(errPathNotFound, gameFolder);
     if (steps_.empty()) return;
-    recoverFolder(gameFolder);
+    recoverFolder(gameFolder, files_);
     const std::vector<NewFile> files = newFiles(gameFolder, steps_);
     // Whatever cannot take its new state fails now, before anything is written: a rename over a
     // folder or a deletion of one would fail after the marker, halfway through the save.
@@ -141,23 +200,26 @@ void FileTransaction::commit(const QString& gameFolder) const {
         throw;
     }
     disk::syncFolder(staging);
-    rollForward(folder, staging, gameFolder);
+    std::vector<Change> changes;
+    for (const NewFile& f : files)
+        changes.push_back({f.bytes ? staging + '/' + f.name : QString(), folder + '/' + f.name, f.gamePath});
+    rollForward(changes, folder, staging, gameFolder);
 }
 
-void recoverFolder(const QString& gameFolder) {
+void recoverFolder(const QString& gameFolder, const QStringList& files) {
     const QString folder = resolvePath(gameFolder);
     if (disk::kindBehind(folder) != disk::Kind::Folder) return;
     const QString staging = folder + '/' + kStaging;
-    switch (disk::kindAt(staging)) {
-    case disk::Kind::None: break;
-    case disk::Kind::Folder:
-        if (disk::kindAt(staging + '/' + kMarker) == disk::Kind::File) rollForward(folder, staging, gameFolder);
-        else discard(staging, gameFolder);
-        break;
-    default: disk::removeFile(staging, gameFolder);  // never followed: a link is only removed
+    const disk::Kind kind = disk::kindAt(staging);
+    const auto save = kind == disk::Kind::Folder ? stagedSave(staging, gameFolder, files) : std::nullopt;
+    if (save) rollForward(*save, folder, staging, gameFolder);
+    else if (kind != disk::Kind::None) discard(staging, gameFolder);  // a link is removed, not followed
+    for (const QString& name : disk::entriesOf(folder)) {
+        // A folder of such a name is no leftover of ours; a name that is no text is not found again.
+        const disk::Kind leftover = disk::kindAt(folder + '/' + name);
+        if (disk::isTemporaryName(name) && leftover != disk::Kind::None && leftover != disk::Kind::Folder)
+            disk::removeFile(folder + '/' + name, gameFolder + '\\' + name);
     }
-    for (const QString& name : disk::entriesOf(folder))
-        if (disk::isTemporaryName(name)) disk::removeFile(folder + '/' + name, gameFolder + '\\' + name);
 }
 
 }  // namespace vb

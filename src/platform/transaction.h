@@ -6,16 +6,24 @@
 // commit marker, synced; only then is each file renamed into place, each deletion done, and the
 // staging folder removed. Stopped before the marker, the folder holds the previous save; after
 // it, recoverFolder() finishes the new one. Every load of the folder calls recoverFolder() first.
+//
+// A transaction knows the files its folder's saves write, and nothing else of the folder is ever
+// staged, renamed or deleted by it: a staging folder or marker naming anything else is damaged.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 namespace vb {
 
 class FileTransaction {
 public:
-    // `name` is a file of the folder (matched in any letter case, as every game path is).
+    // `files`: the names of the files a save of the folder may write, as the game spells them.
+    explicit FileTransaction(QStringList files) : files_(std::move(files)) {}
+
+    // `name` is one of the files (matched in any letter case, as every game path is); any other
+    // name is a fault of the program (std::invalid_argument).
     void writeLines(const QString& name, const QStringList& lines);
     void appendLines(const QString& name, const QStringList& lines);
     void setIniKey(const QString& name, const QString& section, const QString& key, const QString& value);
@@ -35,12 +43,17 @@ private:
         QStringList lines;
         QString section, key, value;
     };
+    void add(Step step);
+
+    QStringList files_;
     std::vector<Step> steps_;
 };
 
-// Finishes a save interrupted in `folder` (a game path): rolled forward when its marker was
-// written, discarded when not; then removes temporary files left by an interrupted write. A
-// missing folder has nothing to finish. Errors as commit().
-void recoverFolder(const QString& folder);
+// Finishes a save interrupted in `folder` (a game path), whose saves write `files`: rolled forward
+// when its marker was written and the staging folder is whole, holding nothing but those files and
+// naming nothing else; otherwise discarded, so the folder keeps the previous save. Then removes
+// temporary files left by an interrupted write. A missing folder has nothing to finish. Errors
+// (75) only when the disk refuses a rename or a removal.
+void recoverFolder(const QString& folder, const QStringList& files);
 
 }  // namespace vb

@@ -44,8 +44,10 @@ QString cannotWrite(const QString& gamePath) {
 void Form2::lblVytvor_Click() {
     lblVytvor.setVisible(false);
     const QString name = txtJmeno.Text();
+    bool made = false;
     try {
         profiles::makeSaveFolder(name);
+        made = true;
         // The hero's first files are one save, so a crash never leaves a character without its race.
         profiles::PlayerSave first(name);
         first.character(newCharacter(*this));
@@ -57,7 +59,15 @@ void Form2::lblVytvor_Click() {
         lblHrat.setVisible(true);
         lblPribeh.setVisible(true);
     } catch (const vb::RuntimeError& e) {
-        // Whatever was made before the failure stays; the wizard starts again from its first step.
+        // A failed creation leaves nothing: a folder without the hero's files would be listed, give
+        // the load message and keep the name taken. A folder that cannot be removed either stays.
+        if (made) {
+            try {
+                profiles::removeSaveFolder(name);
+            } catch (const vb::RuntimeError&) {
+            }
+        }
+        // The wizard starts again from its first step.
         vb::MsgBox(e.number() == vb::errFileExists ? QString::fromUtf8("Hráč s tím to jménem již existuje.")
                                                    : cannotWrite(e.detail()));
         lblZrusit_Click();

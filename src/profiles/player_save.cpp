@@ -6,6 +6,7 @@
 #include "platform/runtime.h"
 #include "platform/textfile.h"
 #include "profiles/inikeys.h"
+#include "profiles/save_files.h"
 #include "profiles/savefolder.h"
 
 namespace profiles {
@@ -20,6 +21,8 @@ QString shownPath(const QString& gamePath) {
 }
 
 }  // namespace
+
+PlayerSave::PlayerSave(const QString& jmeno) : jmeno_(jmeno), zmeny_(SouboryUlozeni) {}
 
 void PlayerSave::character(const PostavaSav& postava) { zmeny_.writeLines("Postava.sav", postava.radky()); }
 
@@ -55,7 +58,7 @@ void tellNotSaved(const vb::RuntimeError& chyba) {
 }
 
 void recoverSave(const QString& jmeno) {
-    vb::recoverFolder(saveDir(jmeno));
+    vb::recoverFolder(saveDir(jmeno), SouboryUlozeni);
     // The player's score file is written beside the players folder; a write of it cut short
     // leaves its temporary copy there.
     const QString skore = vb::GameDir() + '/' + vb::disk::temporaryName(jmeno + ".bod");

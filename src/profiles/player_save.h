@@ -14,7 +14,7 @@ namespace profiles {
 
 class PlayerSave {
 public:
-    explicit PlayerSave(const QString& jmeno) : jmeno_(jmeno) {}
+    explicit PlayerSave(const QString& jmeno);
 
     // Postava.sav replaced whole.
     void character(const PostavaSav& postava);

@@ -1,8 +1,8 @@
 #include "profiles/save_check.h"
 
+#include <cmath>
 #include <limits>
 
-#include "core/catalogue.h"
 #include "platform/errors.h"
 #include "platform/ini.h"
 #include "platform/numbers.h"
@@ -12,6 +12,7 @@ namespace profiles {
 
 namespace {
 
+constexpr qint64 kNejmensi16 = -32768;
 constexpr qint64 kNejvetsi16 = 32767;
 constexpr qint64 kNejvetsi32 = std::numeric_limits<qint32>::max();
 
@@ -25,30 +26,44 @@ bool celeCislo(const QString& text, qint64 od, qint64 po) {
     return hodnota >= od && hodnota <= po;
 }
 
-bool jedenZ(const QString& text, std::initializer_list<const char*> hodnoty) {
-    for (const char* h : hodnoty)
-        if (text == QString::fromUtf8(h)) return true;
-    return false;
+// A whole number in any form the game's conversions read, within [od, po]: gold and experience,
+// which a single-precision sum of eight digits or more writes in exponent form ("1.00015E+07").
+bool celaHodnota(const QString& text, qint64 od, qint64 po) {
+    try {
+        const double hodnota = vb::CDbl(text);
+        return hodnota == std::floor(hodnota) && hodnota >= double(od) && hodnota <= double(po);
+    } catch (const vb::RuntimeError&) {
+        return false;
+    }
 }
 
-bool kodVeci(const QString& text) { return text == "nic" || core::najdiVec(text); }
+// The number at the start of the text (0 when there is none), as the game reads the numeric INI
+// keys; nothing when it overflows even a double, where reading it would end the game.
+std::optional<double> pocatecniCislo(const QString& text) {
+    try {
+        return vb::Val(text);
+    } catch (const vb::RuntimeError&) {
+        return std::nullopt;
+    }
+}
 
-// The domain of each INI key, as its value reads back through the key's buffer.
+// The domain of each INI key, as its value reads back through the key's buffer. Only what the
+// game computes with can be refused: the difficulty, added to the hit points as a 16-bit number;
+// the critical meter, the world counts and Nedohrano, read as the number they start with (text
+// reads as 0); and the mana, read as a single-precision number, which the restore holds within
+// its bar. The equipped item, the race and the quests are only shown, stored and compared: any
+// text loads, and the screens treat an unknown one as the game does.
 bool platnaHodnota(const QString& klic, const QString& hodnota) {
     const QString k = klic.toLower();
-    if (k == "obtiznost") return jedenZ(hodnota, {"1", "2", "3"});
-    if (k == "vec") return kodVeci(hodnota);
-    if (k == "rasa") return jedenZ(hodnota, {"Kouzelník", "Barbar", "Paladin"});
-    if (k == "krize") return celeCislo(hodnota, 0, kNejvetsi32);
-    if (k == "nedohrano") return jedenZ(hodnota, {"0", "1"});
-    if (k.startsWith("svet")) return jedenZ(hodnota, {"0", "1", "2"});
-    if (k.startsWith("ukol")) return jedenZ(hodnota, {"Ne", "Ano", "Hotovo"});
-    if (k.startsWith("tag")) return jedenZ(hodnota, {"nic", "boj", "fletna", "runa", "dum"});
-    if (k != "mana") return false;
-    try {  // the mana bar's value, 0 to 200
-
-        const float mana = vb::CSng(hodnota);
-        return mana >= 0 && mana <= 200;
+    if (k == "obtiznost") {
+        const std::optional<double> obtiznost = pocatecniCislo(hodnota);
+        return obtiznost && *obtiznost >= kNejmensi16 && *obtiznost <= kNejvetsi16;
+    }
+    if (k == "krize" || k == "nedohrano" || k.startsWith("svet")) return pocatecniCislo(hodnota).has_value();
+    if (k != "mana") return true;
+    try {
+        vb::CSng(hodnota);
+        return true;
     } catch (const vb::RuntimeError&) {
         return false;
     }
@@ -71,17 +86,17 @@ std::optional<QString> nazevSveta(const QString& text) {
     return std::nullopt;
 }
 
+// The bag is not checked: it is only shown and stored, so a code the catalogue lacks, or an empty
+// one, stays in its slot without a picture and is saved back as it is.
 std::optional<PostavaSav> zkontrolujPostavu(const QStringList& radky, const QString& slozka) {
     if (radky.size() < PostavaSav::PocetRadku) return std::nullopt;
     PostavaSav p = PostavaSav::zRadku(radky);
     const bool cisla = celeCislo(p.UtokMecem, 0, kNejvetsi16) && celeCislo(p.UtokMagie, 0, kNejvetsi16)
                        && celeCislo(p.Obrana, 0, kNejvetsi16) && celeCislo(p.Zivoty, 0, kNejvetsi16)
-                       && celeCislo(p.MaxZivoty, 0, kNejvetsi16) && celeCislo(p.Penize, 0, kNejvetsi32)
-                       && celeCislo(p.Uroven, 1, 31) && celeCislo(p.Skusenosti, 0, kNejvetsi32)
+                       && celeCislo(p.MaxZivoty, 0, kNejvetsi16) && celaHodnota(p.Penize, 0, kNejvetsi32)
+                       && celeCislo(p.Uroven, 1, 31) && celaHodnota(p.Skusenosti, 0, kNejvetsi32)
                        && celeCislo(p.Potreba, 0, kNejvetsi32);
     if (!cisla || p.JmenoHrace != slozka) return std::nullopt;
-    for (const QString& slot : p.Inventar)
-        if (!kodVeci(slot)) return std::nullopt;
     if (p.Level != "Vyber") {
         const std::optional<QString> svet = nazevSveta(p.Level);
         if (!svet) return std::nullopt;
@@ -111,7 +126,7 @@ std::optional<QStringList> zkontrolujSvety(const QStringList& radky) {
 bool zkontrolujPozice(const QStringList& radky) {
     if (radky.size() % 2) return false;
     for (const QString& radek : radky)
-        if (!celeCislo(radek.trimmed(), -32768, kNejvetsi16)) return false;
+        if (!celeCislo(radek.trimmed(), kNejmensi16, kNejvetsi16)) return false;
     return true;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // The save folder's values checked before a hero is continued: pure checks that take a file's lines
 // and give the checked values or nothing; the fuzz targets call them as the game does, and
-// checked_save.h reads a folder through them. Every value the game's own saves write passes;
-// anything else (text where a number belongs, a level outside 1 to 31, an unknown item code, race,
-// difficulty or quest value, a location that is no world and not "Vyber") is refused.
+// checked_save.h reads a folder through them. Every value the game's own saves write passes, and
+// so does every value the screens read harmlessly (an unknown item code, race or quest value, a
+// count "abc" that reads as 0, a mana the bar holds within 0 to 200). Refused is only what would end
+// the game or what it cannot place: text or an out-of-range number where the game computes with
+// it, a level outside 1 to 31, a location that is no world and not "Vyber", a first line that does
+// not name the folder, a world list or positions that are none.
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -20,7 +23,7 @@ std::optional<QString> nazevSveta(const QString& text);
 std::optional<PostavaSav> zkontrolujPostavu(const QStringList& radky, const QString& slozka);
 
 // Whether every key of Svety.ini or Hlavni.ini (`soubor`) that its lines hold, read as the
-// restores read it, lies in its domain; missing keys read as their defaults, which do.
+// restores read it, can be read without ending the game; missing keys read as their defaults.
 bool zkontrolujIni(const QStringList& radky, const QString& soubor);
 
 // Hlavni.sav: every line a world name; the names as the game spells them.

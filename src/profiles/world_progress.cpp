@@ -1,7 +1,6 @@
 // The world progress at the end of every town restore, and the end of the game once Darion's
 // palace has been passed: the score file, the reward and the epilogue.
 #include "core/studio.h"
-#include "core/whole16.h"
 #include "frontend/form9.h"
 #include "platform/datetime.h"
 #include "platform/errors.h"
@@ -68,7 +67,8 @@ void Form3::KonecHry() {
 
     for (int i = 0; i <= 9; ++i)
         if (Inventar(i).Tag().isEmpty() || Inventar(i).Tag() == "nic") Inventar(i).setTag("maxlektvar");
-    Konto.setCaption(core::zlatoPo(Konto.Caption(), 3000));
+    // The whole 3000, whatever the purse: the epilogue's notice promises exactly that.
+    Konto.setCaption(vb::numText(vb::CDbl(Konto.Caption()) + 3000));
     // The reward and "rewarded" are one save: never the reward twice, never "rewarded" without it.
     profiles::PlayerSave ulozeni(jmeno);
     doUlozeni(ulozeni);

@@ -178,7 +178,7 @@ private:
     // an item the player has just put down; a code without a picture paints nothing.
     void namalujVec(vb::PictureBox& slot, const QString& kod, bool vlozena = false);
     // The cursor while the item is carried, and the screen's usual one.
-    void kurzorVeci(const QString& kod);
+    void kurzorVeci(const QString& kod, int bezZaznamu = 0);
     void obycejnyKurzor();
     // Clears the smith's choice after a purchase or a typed key.
     void zrusVyber();

@@ -23,9 +23,19 @@ void Form3::namalujVec(vb::PictureBox& slot, const QString& kod, bool vlozena) {
         slot.PaintPicture(Veci.ListImage(obrazek), 0, 0);
 }
 
-// An item without a picture (a code from a damaged save) is carried under the usual cursor.
-void Form3::kurzorVeci(const QString& kod) {
-    const int obrazek = core::obrazekVeci(kod, core::Sada::Veci);
+namespace {
+
+// The Veci picture under which the bag hands over an item the catalogue lacks (a code from an
+// edited save); the smith's counter carries such an item under the usual cursor.
+constexpr int kObrazekNeznameVeci = 10;
+
+}  // namespace
+
+// An item without a picture of its own is carried under picture `bezZaznamu`, or under the usual
+// cursor when that is 0.
+void Form3::kurzorVeci(const QString& kod, int bezZaznamu) {
+    int obrazek = core::obrazekVeci(kod, core::Sada::Veci);
+    if (obrazek <= 0) obrazek = bezZaznamu;
     setMousePointer(vb::vbCustom);
     setMouseIcon(obrazek > 0 ? Veci.ListImage(obrazek) : Kurzor.picture());
 }
@@ -48,7 +58,7 @@ void Form3::Inventar_MouseUp(int Index, int Button, int, int, int) {
         lblStav.setTag(vec);
         slot.setTag("nic");
         slot.Cls();
-        kurzorVeci(vec);
+        kurzorVeci(vec, kObrazekNeznameVeci);
         if (Index == 10) {
             Zbran.setCaption("nic");
             for (int i = 0; i < 4; ++i) {
@@ -97,7 +107,7 @@ void Form3::Inventar_MouseUp(int Index, int Button, int, int, int) {
         lblStav.setCaption("normal");
         return;
     }
-    kurzorVeci(puvodni);
+    kurzorVeci(puvodni, kObrazekNeznameVeci);
     lblStav.setCaption("prenos");
     lblStav.setTag(puvodni);
 }

@@ -1,7 +1,6 @@
 // The smith: weapons of the hero's level for sale on the left, the sell counter on the right.
 // Every refusal is silent.
 #include "core/catalogue.h"
-#include "core/whole16.h"
 #include "platform/numbers.h"
 #include "town/form3.h"
 
@@ -76,8 +75,9 @@ void Form3::picProdavana_MouseUp(int Button, int, int, int) {
     }
 }
 
+// The sale adds in single precision, with no 16-bit limit: a purse above 32767 gets the whole offer.
 void Form3::lblProdej_Click() {
-    Konto.setCaption(core::zlatoPo(Konto.Caption(), vb::CSng(lblDam.Caption())));
+    Konto.setCaption(vb::singleText(vb::CSng(Konto.Caption()) + vb::CSng(lblDam.Caption())));
     picProdavana.Cls();
     picProdavana.setTag("nic");
     lblDam.setCaption("0");

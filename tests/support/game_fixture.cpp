@@ -1,7 +1,9 @@
 #include "support/game_fixture.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 #include "frontend/screens.h"
 #include "platform/form.h"
@@ -65,4 +67,29 @@ void GameFixture::ownCopyOf(const QString& folder) {
     QDir().mkpath(link);
     const QDir source(QString(VARHELIN_BUILT_GAME_DIR) + "/" + folder);
     for (const QString& name : source.entryList(QDir::Files)) QFile::copy(source.filePath(name), link + "/" + name);
+}
+
+namespace {
+
+// An entry as a snapshot records it; a FIFO is never opened, so a snapshot cannot wait on one.
+QByteArray entryText(const QFileInfo& f) {
+    if (f.isSymLink()) return "-> " + f.symLinkTarget().toUtf8();
+    if (f.isDir()) return "dir";
+    if (!f.isFile()) return "special";
+    QFile file(f.filePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+}  // namespace
+
+std::map<QString, QByteArray> GameFixture::everything() const {
+    const QString root = tmp_.path();
+    std::map<QString, QByteArray> found;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo f(it.next());
+        found[f.filePath().mid(root.size())] = entryText(f);
+    }
+    return found;
 }

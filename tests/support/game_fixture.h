@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include "support/qt_printers.h"
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 #include "platform/control.h"
@@ -36,6 +37,11 @@ protected:
     void advance(qint64 ms) { session_->advance(ms); }
     // The texts of the message boxes shown since the last call, as "title | text".
     std::vector<QString> boxes();
+
+    // Everything under the test's folder (game folder, settings) without following links: each
+    // path below it with a file's bytes, "dir" for a folder, "-> target" for a link and "special"
+    // for a FIFO (never opened), so any removal or change shows.
+    std::map<QString, QByteArray> everything() const;
 
     // Replaces a data file of this test's game folder (the built ones are shared read-only links).
     void ownCopyOf(const QString& folder);

@@ -17,8 +17,8 @@ TEST_F(EncounterCharacters, EachCharacterSpeaksByHisQuestState) {
         {"45", "Ne", "Děkuji Ti, že jsi riskoval život a přišel jsi až sem. Potřebuji aby mi někdo donesl mou "
                      "flétnu. Uděláš to pro mně?"},
         {"47", "Ano", "Našels tu Runu? Rychle, není moc času!"},
-        {"47", "Ne", "Vítej cizinče, už na tebe čekám. Dobře poslouchej, co ti řeknu. Teď, když je meč "
-                     "nenávratně ztracen, bude velice obtížné tvé poslání splnit. Dám ti však radu, jak se "
+        {"47", "Ne", "Vítej cizinče, už na tebe čekám. Teď dobře poslouchej co ti řeknu. Teď, když je meč "
+                     "nenávratně stracen, bude velice obtížné tvé poslání splnit. Dám ti však radu, jak se "
                      "Darionovi postavit a zůstat ochráněn před jeho smrtelnými kouzly. Dones mi Runu Světla a "
                      "naučím tě to, co jiní neumí."},
         {"62", "Ne", "Prosím, prosím pomoz mi. Vyhodili mě z domu a teď mi ho okupují. Když mi pomůžeš se dostat "
@@ -30,6 +30,10 @@ TEST_F(EncounterCharacters, EachCharacterSpeaksByHisQuestState) {
     const std::map<QString, Postava> postavy{{"45", {f.Kecy1, f.Ukol1, f.Briefing1}},
                                              {"47", {f.Kecy2, f.Ukol2, f.Briefing2}},
                                              {"62", {f.Kecy3, f.Ukol3, f.Briefing3}}};
+    // Until a character speaks, his label holds his first line, word for word the same.
+    for (const auto& c : cases)
+        if (std::string(c.state) == "Ne")
+            EXPECT_EQ(postavy.at(c.code).kecy.Caption(), QString::fromUtf8(c.speech)) << c.code;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + c.state);
         const Postava& p = postavy.at(c.code);

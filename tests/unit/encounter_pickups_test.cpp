@@ -67,6 +67,7 @@ TEST_F(EncounterPickups, GoldStopsAtTheLargestSumTheGameCanHold) {
         meet(f);
         EXPECT_EQ(f.lblPenize.Caption(), after);
         EXPECT_EQ(f.Objekt(0).Left(), -1000);
+        EXPECT_FALSE(runtime().ended());
     }
 }
 

@@ -60,7 +60,7 @@ TEST_F(FightVictory, TheLootRollsEdges) {
     }
 }
 
-// Looted gold follows the rule of every gold gain: it stops at 32767 and never cuts a larger purse.
+// Looted gold is a 16-bit sum: it stops at 32767, never cuts a larger purse and never ends the game.
 TEST_F(FightVictory, LootedGoldStopsAtTheLargestSum) {
     Form1& f = fighting("4");
     for (const auto& [before, after] : {std::pair{"32760", "32767"}, std::pair{"40000", "40000"}}) {
@@ -69,6 +69,7 @@ TEST_F(FightVictory, LootedGoldStopsAtTheLargestSum) {
         kill(f, seedFor([](const Korist& k) { return k.o == 60 && k.zlato > 10; }));
         ASSERT_TRUE(f.lblZabito1.Caption().endsWith(QString::fromUtf8("všechny peníze.")));
         EXPECT_EQ(f.lblPenize.Caption(), after);
+        EXPECT_FALSE(runtime().ended());
         f.lblZabito1.setCaption(QString::fromUtf8(kVitezstvi));
     }
 }

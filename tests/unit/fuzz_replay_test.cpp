@@ -54,7 +54,8 @@ TEST_P(FuzzReplay, EveryKeptInputPasses) {
 INSTANTIATE_TEST_SUITE_P(Readers, FuzzReplay,
                          ::testing::Values(Corpus{"ini", fuzz::ini}, Corpus{"postava", fuzz::postava},
                                            Corpus{"hlavniSav", fuzz::hlavniSav},
-                                           Corpus{"nedokonceno", fuzz::nedokonceno}, Corpus{"svet", fuzz::svet}),
+                                           Corpus{"nedokonceno", fuzz::nedokonceno}, Corpus{"svet", fuzz::svet},
+                                           Corpus{"recovery", fuzz::recovery}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,5 @@
 // The menu's player operations: create and play a new hero, continue a saved one into a world or
 // the town, delete one, and what each does when it fails.
-#include <QDirIterator>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -17,20 +16,6 @@ namespace {
 
 class PlayersTest : public MenuFixture {
 protected:
-    // Everything under the test's folder (game folder, settings) without following links: each
-    // path with its bytes, so any removal or change shows.
-    std::map<QString, QByteArray> everything() {
-        const QString root = QFileInfo(gameDir()).path();
-        std::map<QString, QByteArray> found;
-        QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QFileInfo f(it.next());
-            found[f.filePath().mid(root.size())] =
-                f.isSymLink() ? "-> " + f.symLinkTarget().toUtf8() : f.isDir() ? "dir" : fileBytes(f.filePath());
-        }
-        return found;
-    }
     QStringList listed() {
         QStringList names;
         for (int i = 0; i < menu().LoadHry.ListCount(); ++i) names << menu().LoadHry.List(i);
@@ -155,6 +140,38 @@ TEST_F(PlayersTest, CreateStoppedAtAnyFileOperationLeavesNoHeroWithoutHisRace) {
         }
         EXPECT_EQ(files, (QStringList{"Postava.sav", "Svety.ini"}));
         if (!crashed) break;
+    }
+}
+
+// A create that fails at any file operation (a full disk) says so and leaves nothing: no folder,
+// nothing listed, and the same name is created afresh afterwards.
+TEST_F(PlayersTest, CreateThatFailsAtAnyFileOperationLeavesNothing) {
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        restart();
+        openMenu();
+        const auto before = everything();
+        buildReady("Hrdina");
+        vb::FileFaults::failAt(n);
+        click(menu().lblVytvor);
+        vb::FileFaults::clear();
+        const std::vector<QString> shown = boxes();
+        if (shown.empty()) {
+            EXPECT_GT(n, 3);
+            EXPECT_TRUE(menu().lblHrat.Visible());
+            break;
+        }
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(shown[0].startsWith(QString::fromUtf8("Varhelin | Hráče nelze vytvořit: do „"))) << shown[0].toStdString();
+        EXPECT_EQ(everything(), before);
+        expectWizardRestarted();
+        relaunch();
+        openMenu();
+        EXPECT_FALSE(listed().contains("Hrdina"));
+        buildReady("Hrdina");
+        click(menu().lblVytvor);
+        EXPECT_TRUE(boxes().empty());
+        EXPECT_EQ(QDir(savePath("Hrdina")).entryList(QDir::Files), (QStringList{"Postava.sav", "Svety.ini"}));
     }
 }
 
@@ -326,6 +343,44 @@ TEST_F(PlayersTest, ContinueThatCannotReadThePlayerShowsAFreshMenu) {
         EXPECT_TRUE(menu().Menu.Visible());
         EXPECT_EQ(menu().LoadHry.ListIndex(), -1);
         EXPECT_EQ(everything(), before);
+    }
+}
+
+// A screen that cannot load (a picture of the game folder missing) gives the load message once and
+// a fresh menu: nothing of the half-made screen stays to tell again, and once the picture is back
+// the same road loads it afresh.
+TEST_F(PlayersTest, AScreenThatCannotLoadGivesTheLoadMessageOnce) {
+    struct Case { const char* missing; const char* screen; bool throughPortal; };
+    for (const Case& c : {Case{"Portaly.jpg", "Form3", false}, Case{"obet.bmp", "Form1", true}}) {
+        SCOPED_TRACE(c.missing);
+        restart();
+        ownCopyOf("Data");
+        const QString file = gameDir() + "/Data/" + c.missing;
+        ASSERT_TRUE(QFile::remove(file));
+        savePlayer("Hrdina", heroLines("Hrdina", "Vyber"));
+        const auto road = [&] {
+            openMenu();
+            pick("Hrdina");
+            click(menu().lblPokracovat);
+            if (!c.throughPortal) return;
+            advance(500);
+            ASSERT_TRUE(loaded("Form3"));
+            click(vb::form<Form3>().Svet1);
+        };
+        road();
+        EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8("Varhelin | Vyskytla se chyba při načítání hry!")});
+        advance(2000);
+        EXPECT_TRUE(boxes().empty());
+        EXPECT_FALSE(loaded(c.screen));
+        ASSERT_TRUE(loaded("Form2"));
+        EXPECT_TRUE(menu().Menu.Visible());
+        ASSERT_TRUE(QFile::copy(QString(VARHELIN_BUILT_GAME_DIR) + "/Data/" + c.missing, file));
+        road();
+        advance(1000);
+        EXPECT_TRUE(boxes().empty());
+        ASSERT_TRUE(loaded(c.screen));
+        EXPECT_TRUE(runtime().load(c.screen).Visible());
+        if (c.throughPortal) EXPECT_TRUE(vb::form<Form1>().Mapa.Visible());
     }
 }
 

@@ -2,9 +2,13 @@
 // anything is written, the recovery of a save stopped at any operation, and special files.
 #include "platform/transaction.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <map>
+#include <stdexcept>
 
 #include "platform/filefaults.h"
 #include "platform/ini.h"
@@ -14,6 +18,9 @@
 namespace {
 
 using Folder = std::map<QString, QByteArray>;
+
+// The files the saves of these tests write.
+const QStringList kFiles{"Postava.sav", "Svety.ini", "Hlavni.ini", "Hlavni.sav", "Nedokonceno.lvl", "A.ini", "B.ini"};
 
 class Transaction : public TempGameDir {
 protected:
@@ -41,8 +48,23 @@ protected:
         writeBytes("Hrac/Nedokonceno.lvl", " 480 \r\n");
         writeBytes("Hrac/Hlavni.sav", "Svet1\r\n");
     }
+    // The operations of newSave() up to and including its marker's rename, learnt from its journal.
+    int operationsUpToTheMarker() {
+        const Folder previous = contents();
+        vb::FileFaults::watch();
+        newSave().commit(folder());
+        const QStringList journal = vb::FileFaults::journal();
+        vb::FileFaults::clear();
+        QDir(real("Hrac")).removeRecursively();
+        makeFolder("Hrac");
+        for (const auto& [name, bytes] : previous) writeBytes("Hrac/" + name, bytes);
+        for (int i = 0; i < journal.size(); ++i)
+            if (journal[i].startsWith("rename ") && journal[i].endsWith("/.ukladani/hotovo")) return i + 1;
+        ADD_FAILURE() << "no marker in " << journal.join('\n').toStdString();
+        return 0;
+    }
     static vb::FileTransaction newSave() {
-        vb::FileTransaction t;
+        vb::FileTransaction t(kFiles);
         t.writeLines("Postava.sav", {"Hrac", "Vyber"});
         t.setIniKey("Svety.ini", "Varhelin", "Svet2", "1");
         t.setIniKey("svety.ini", "Varhelin", "Vec", "Runa");
@@ -69,28 +91,28 @@ TEST_F(Transaction, KeysAndAppendsMatchTheSingleFileWrites) {
     writeBytes("Hrac/B.ini", "; hand-made\n[Jine]\nx = 1\n\n[varhelin]\nKRIZE=3\n");
     vb::WritePrivateProfileString("Varhelin", "Krize", "12", game("Hrac\\A.ini"));
     vb::WritePrivateProfileString("Varhelin", "Vec", "Runa", game("Hrac\\A.ini"));
-    vb::FileTransaction t;
+    vb::FileTransaction t(kFiles);
     t.setIniKey("B.ini", "Varhelin", "Krize", "12");
     t.setIniKey("B.ini", "Varhelin", "Vec", "Runa");
     t.appendLines("Nedokonceno.lvl", {vb::printForm(480), vb::printForm(6240)});
     t.commit(folder());
     EXPECT_EQ(readBytes("Hrac/B.ini"), readBytes("Hrac/A.ini"));
 
-    vb::FileTransaction more;
+    vb::FileTransaction more(kFiles);
     more.appendLines("Nedokonceno.lvl", {vb::printForm(-1000)});
     more.commit(folder());
     EXPECT_EQ(readBytes("Hrac/Nedokonceno.lvl"), " 480 \r\n 6240 \r\n-1000 \r\n");
 }
 
 TEST_F(Transaction, AMissingFolderFailsWith76) {
-    vb::FileTransaction t;
+    vb::FileTransaction t(kFiles);
     t.appendLines("Hlavni.sav", {"x"});
     EXPECT_EQ(errorOf([&] { t.commit(game("Nikdo")); }), vb::errPathNotFound);
     EXPECT_FALSE(QFileInfo::exists(real("Nikdo")));
 }
 
 TEST_F(Transaction, DeletingAMissingFileIsNoFailure) {
-    vb::FileTransaction t;
+    vb::FileTransaction t(kFiles);
     t.remove("Nedokonceno.lvl");
     t.commit(folder());
     EXPECT_TRUE(contents().empty());
@@ -143,11 +165,130 @@ TEST_F(Transaction, StoppedOrFailedAtAnyOperationTheNextLoadFindsOneSaveWhole) {
             if (crash) EXPECT_THROW(newSave().commit(folder()), vb::SimulatedCrash);
             else EXPECT_EQ(errorOf([&] { newSave().commit(folder()); }), vb::errPathFileAccess);
             vb::FileFaults::clear();
-            vb::recoverFolder(folder());
+            vb::recoverFolder(folder(), kFiles);
             const Folder found = contents();
             EXPECT_TRUE(found == before || found == after);
         }
     }
+}
+
+// The recovery of a save stopped after its marker, itself stopped or failed at each of its
+// operations, then loaded again: one save whole, whichever operation it was. A staging folder
+// that cannot be finished (a foreign file in it) is never finished by a later load either, even
+// when its removal stopped halfway.
+TEST_F(Transaction, ARecoveryStoppedOrFailedAtAnyOperationEndsInOneSaveWhole) {
+    oldSave();
+    const Folder before = contents();
+    const int marker = operationsUpToTheMarker();
+    for (const bool damaged : {false, true}) {
+        // The old save, and the new one staged with its marker as a stop right after it leaves it.
+        const auto stopped = [&] {
+            QDir(real("Hrac")).removeRecursively();
+            makeFolder("Hrac");
+            oldSave();
+            vb::FileFaults::crashAt(marker + 1);
+            EXPECT_THROW(newSave().commit(folder()), vb::SimulatedCrash);
+            vb::FileFaults::clear();
+            if (damaged) writeBytes("Hrac/.ukladani/Cizi.txt", "not of the save");
+        };
+        stopped();
+        vb::FileFaults::watch();
+        vb::recoverFolder(folder(), kFiles);
+        const int operations = int(vb::FileFaults::journal().size());
+        const Folder after = contents();
+        ASSERT_EQ(after == before, damaged);
+        // Discarded, whatever order the disk lists the rest in, the marker goes first.
+        const QStringList journal = vb::FileFaults::journal();
+        const auto removal = std::find_if(journal.begin(), journal.end(),
+                                          [](const QString& op) { return op.startsWith("remove "); });
+        ASSERT_NE(removal, journal.end());
+        EXPECT_EQ(removal->endsWith("/.ukladani/hotovo"), damaged) << removal->toStdString();
+        ASSERT_GT(operations, 5) << vb::FileFaults::journal().join('\n').toStdString();
+
+        for (const bool crash : {true, false}) {
+            for (int n = 1; n <= operations; ++n) {
+                SCOPED_TRACE(std::string(damaged ? "damaged, " : "") + (crash ? "crash at " : "failure at ")
+                             + std::to_string(n));
+                stopped();
+                crash ? vb::FileFaults::crashAt(n) : vb::FileFaults::failAt(n);
+                try {
+                    vb::recoverFolder(folder(), kFiles);
+                } catch (const vb::SimulatedCrash&) {
+                } catch (const vb::RuntimeError&) {
+                }
+                vb::FileFaults::clear();
+                vb::recoverFolder(folder(), kFiles);
+                const Folder found = contents();
+                EXPECT_TRUE(found == before || found == after);
+            }
+        }
+    }
+}
+
+// A folder standing where the staged save puts a file, or deletes one, cannot take it: the
+// staging folder goes, and the folder holds the previous save.
+TEST_F(Transaction, AFolderWhereTheStagedSaveGoesKeepsThePreviousSave) {
+    for (const char* file : {"Hlavni.sav", "Nedokonceno.lvl"}) {
+        SCOPED_TRACE(file);
+        QDir(real("Hrac")).removeRecursively();
+        makeFolder("Hrac");
+        oldSave();
+        vb::FileFaults::crashAt(operationsUpToTheMarker() + 1);
+        EXPECT_THROW(newSave().commit(folder()), vb::SimulatedCrash);
+        vb::FileFaults::clear();
+        QFile::remove(real("Hrac/") + file);
+        makeFolder(QString("Hrac/") + file);
+        Folder expected = contents();
+        expected.erase(".ukladani");
+        vb::recoverFolder(folder(), kFiles);
+        EXPECT_EQ(contents(), expected);
+    }
+}
+
+// Names the disk holds in bytes that are no text, a folder within, a link to another folder:
+// the staging folder goes whole, and nothing a link leads to is touched.
+TEST_F(Transaction, ADamagedStagingFolderGoesWholeWithoutFollowingLinks) {
+    oldSave();
+    const Folder before = contents();
+    makeFolder("Jinde");
+    writeBytes("Jinde/Postava.sav", "someone else\r\n");
+    for (const bool marker : {false, true}) {
+        SCOPED_TRACE(marker ? "with its marker" : "without its marker");
+        makeFolder("Hrac/.ukladani/Stare");
+        const QByteArray staging = QFile::encodeName(real("Hrac/.ukladani"));
+        for (const QByteArray& name : {staging + "/\xff\xfe", staging + "/Stare/\xc3"}) {
+            const int fd = ::open(name.constData(), O_WRONLY | O_CREAT, 0600);
+            ASSERT_GE(fd, 0);
+            ::close(fd);
+        }
+        ASSERT_TRUE(QFile::link(real("Jinde"), real("Hrac/.ukladani/Stare/odkaz")));
+        ASSERT_TRUE(QFile::link(real("Jinde/Postava.sav"), real("Hrac/.ukladani/Postava.sav")));
+        if (marker) writeBytes("Hrac/.ukladani/hotovo", "");
+        vb::recoverFolder(folder(), kFiles);
+        EXPECT_EQ(contents(), before);
+        EXPECT_EQ(readBytes("Jinde/Postava.sav"), "someone else\r\n");
+    }
+}
+
+// Every step names its file in any letter case; two spellings are one file.
+TEST_F(Transaction, StepsOnOneFileInTwoSpellingsWriteOneFile) {
+    vb::FileTransaction t(kFiles);
+    t.setIniKey("Svety.ini", "Varhelin", "Svet2", "1");
+    t.setIniKey("SVETY.INI", "Varhelin", "Vec", "Runa");
+    t.commit(folder());
+    EXPECT_EQ(contents(), (Folder{{"Svety.ini", "[Varhelin]\r\nSvet2=1\r\nVec=Runa\r\n"}}));
+}
+
+// A save can stage only the files its recovery finishes: anything else would be lost after a stop.
+TEST_F(Transaction, AStepOnAnyOtherFileIsAFaultOfTheProgram) {
+    vb::FileTransaction t(kFiles);
+    for (const char* name : {"../Jiny/Postava.sav", "Postava.sav.zaloha", "hotovo", ".ukladani", ""}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(t.writeLines(name, {"x"}), std::invalid_argument);
+        EXPECT_THROW(t.remove(name), std::invalid_argument);
+    }
+    t.commit(folder());
+    EXPECT_TRUE(contents().empty());
 }
 
 TEST_F(Transaction, RecoveryDiscardsAStagingFolderWithoutItsMarkerAndOldTemporaryFiles) {
@@ -158,7 +299,7 @@ TEST_F(Transaction, RecoveryDiscardsAStagingFolderWithoutItsMarkerAndOldTemporar
     writeBytes("Hrac/Postava.sav.Ab12Cd", "left by an interrupted write");
     writeBytes("Hrac/.Svety.ini.novy", "[Varhelin]\r\n");
     writeBytes("Hrac/Postava.sav.zaloha", "the player's own copy");
-    vb::recoverFolder(folder());
+    vb::recoverFolder(folder(), kFiles);
     Folder kept = before;
     kept["Postava.sav.zaloha"] = "the player's own copy";
     EXPECT_EQ(contents(), kept);
@@ -170,14 +311,14 @@ TEST_F(Transaction, RecoveryRemovesALinkInTheStagingFoldersPlace) {
     writeBytes("Jinde/hotovo", "");
     writeBytes("Jinde/Postava.sav", "someone else\r\n");
     ASSERT_TRUE(QFile::link(real("Jinde"), real("Hrac/.ukladani")));
-    vb::recoverFolder(folder());
+    vb::recoverFolder(folder(), kFiles);
     EXPECT_TRUE(contents().empty());
     EXPECT_EQ(readBytes("Jinde/Postava.sav"), "someone else\r\n");
 }
 
 TEST_F(Transaction, ARefusedOrEmptySaveDoesNoFileOperation) {
     vb::FileFaults::watch();
-    vb::FileTransaction().commit(folder());
+    vb::FileTransaction(kFiles).commit(folder());
     EXPECT_TRUE(vb::FileFaults::journal().isEmpty());
 }
 

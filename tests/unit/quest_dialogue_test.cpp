@@ -102,6 +102,7 @@ TEST_F(QuestDialogue, TheBardsGoldStopsAtTheTopOfItsRange) {
         click(f.BardAno);
         EXPECT_EQ(f.Ukol1.Caption(), "Hotovo");
         EXPECT_EQ(f.lblPenize.Caption(), after);
+        EXPECT_FALSE(runtime().ended());
     }
 }
 

@@ -1,5 +1,6 @@
-// The save folder checked at continue: every value the game writes passes, every value out of its
-// domain is refused with the load message and a fresh menu, and nothing is changed on disk.
+// The save folder checked at continue: every value the game writes or reads harmlessly passes;
+// what would end the game or cannot be placed is refused with the load message and a fresh menu,
+// and nothing is changed on disk. (continue_values_test.cpp plays the values that pass.)
 #include <QTemporaryDir>
 #include <functional>
 
@@ -24,9 +25,9 @@ TEST(SaveCheck, CharacterLinesOutOfTheirDomainAreRefused) {
     const Case refused[] = {
         {0, "Jiný"},  {0, "hrdina"},     {1, "x"},     {1, "-1"},   {2, "1e3"},  {3, "40000"},
         {4, "-3"},    {4, " 17"},        {5, "1e308"}, {6, "abc"},  {6, "-1"},   {6, "2147483648"},
-        {7, "Podkova"}, {16, ""},        {17, "0"},    {17, "32"},  {17, "2147483648"}, {17, "4.5"},
-        {18, "-1"},   {19, "x"},         {20, "Svet13"}, {20, "Svet0"}, {20, "vyber"}, {20, ""},
-        {20, "Ukoly"}};
+        {6, "12.5"},  {6, "1e400"},      {17, "0"},    {17, "32"},  {17, "2147483648"}, {17, "4.5"},
+        {18, "-1"},   {18, "3e9"},       {19, "x"},    {20, "Svet13"}, {20, "Svet0"}, {20, "vyber"},
+        {20, ""},     {20, "Ukoly"}};
     for (const Case& c : refused) {
         QStringList lines = hero();
         lines[c.line] = QString::fromUtf8(c.value);
@@ -46,21 +47,43 @@ TEST(SaveCheck, TheGamesOwnCharacterPassesWithTheWorldSpelledAsTheGameSpellsIt) 
     }
 }
 
-TEST(SaveCheck, IniValuesOutOfTheirDomainAreRefused) {
+// The bag is only shown and stored, so any code passes as it stands; gold and experience pass in
+// the exponent form a single-precision sum of eight digits takes.
+TEST(SaveCheck, ValuesTheScreensReadHarmlesslyPassAsTheyStand) {
+    struct Case { int line; const char* value; };
+    for (const Case& c : {Case{7, "Podkova"}, Case{9, ""}, Case{16, "Mečík"}, Case{12, " lektvar"},
+                          Case{6, "1.00015E+07"}, Case{18, "1.0005E+07"}}) {
+        QStringList lines = hero();
+        lines[c.line] = QString::fromUtf8(c.value);
+        const auto p = zkontrolujPostavu(lines, "Hrdina");
+        ASSERT_TRUE(p) << c.line << " " << c.value;
+        EXPECT_EQ(p->radky(), lines) << c.line << " " << c.value;
+    }
+}
+
+// Only a value whose reading would end the game is refused: a difficulty the level-up cannot add
+// in 16 bits, a number beyond a double, a mana that is no single-precision number. Text where the
+// game reads the number it starts with reads as 0, and shown values load whatever they hold.
+TEST(SaveCheck, IniValuesPassUnlessReadingThemWouldEndTheGame) {
     struct Case { const char* file; const char* line; bool ok; };
     const Case cases[] = {
-        {"Svety.ini", "Obtiznost=3", true},    {"Svety.ini", "Obtiznost=4", false},
-        {"Svety.ini", "Obtiznost=", false},    {"Svety.ini", "Rasa=Barbar", true},
-        {"Svety.ini", "Rasa=Elf", false},      {"Svety.ini", "Vec=Runa", true},
-        {"Svety.ini", "Vec=nic", true},        {"Svety.ini", "Vec=Podkova", false},
-        {"Svety.ini", "Krize=34", true},       {"Svety.ini", "Krize=-5", false},
-        {"Svety.ini", "Krize=1e308", false},   {"Svety.ini", "Nedohrano=1", true},
-        {"Svety.ini", "Nedohrano=2", false},   {"Svety.ini", "Svet5=2", true},
-        {"Svety.ini", "svet5=3", false},       {"Svety.ini", "SVET12=x", false},
-        {"Hlavni.ini", "Mana=57.5", true},     {"Hlavni.ini", "Mana=201", false},
-        {"Hlavni.ini", "Mana=-1", false},      {"Hlavni.ini", "Mana=x", false},
-        {"Hlavni.ini", "Ukol2=Hotovo", true},  {"Hlavni.ini", "Ukol2=Možná", false},
-        {"Hlavni.ini", "Tag1=fletna", true},   {"Hlavni.ini", "Tag1=meč", false}};
+        {"Svety.ini", "Obtiznost=3", true},     {"Svety.ini", "Obtiznost=4", true},
+        {"Svety.ini", "Obtiznost=", true},      {"Svety.ini", "Obtiznost=abc", true},
+        {"Svety.ini", "Obtiznost=-32768", true}, {"Svety.ini", "Obtiznost=40000", false},
+        {"Svety.ini", "Obtiznost=1e308", false}, {"Svety.ini", "Rasa=Barbar", true},
+        {"Svety.ini", "Rasa=Elf", true},        {"Svety.ini", "Vec=Runa", true},
+        {"Svety.ini", "Vec=", true},            {"Svety.ini", "Vec=Podkova", true},
+        {"Svety.ini", "Krize=34", true},        {"Svety.ini", "Krize=-5", true},
+        {"Svety.ini", "Krize=1e308", true},     {"Svety.ini", "Krize=9e999", false},
+        {"Svety.ini", "Nedohrano=1", true},     {"Svety.ini", "Nedohrano=2", true},
+        {"Svety.ini", "Nedohrano=abc", true},   {"Svety.ini", "Nedohrano=9e999", false},
+        {"Svety.ini", "Svet5=2", true},         {"Svety.ini", "svet5=3", true},
+        {"Svety.ini", "SVET12=x", true},        {"Svety.ini", "Svet7=1e400", false},
+        {"Hlavni.ini", "Mana=57.5", true},      {"Hlavni.ini", "Mana=201", true},
+        {"Hlavni.ini", "Mana=-1", true},        {"Hlavni.ini", "Mana=x", false},
+        {"Hlavni.ini", "Mana=", false},         {"Hlavni.ini", "Mana=1e39", false},
+        {"Hlavni.ini", "Ukol2=Hotovo", true},   {"Hlavni.ini", "Ukol2=Možná", true},
+        {"Hlavni.ini", "Tag1=fletna", true},    {"Hlavni.ini", "Tag1=meč", true}};
     for (const Case& c : cases)
         EXPECT_EQ(profiles::zkontrolujIni({"[Varhelin]", QString::fromUtf8(c.line)}, c.file), c.ok) << c.line;
     // A missing file or key reads as the defaults, which pass.
@@ -94,9 +117,9 @@ protected:
     }
 };
 
-// One bad value in any of the five files: the load message and a fresh menu, never "Chyba za běhu",
-// and the save stays as it was.
-TEST_F(ContinueCheck, ASaveWithAValueOutOfItsDomainIsRefused) {
+// A value in any of the five files that the game cannot read without ending, or cannot place: the
+// load message and a fresh menu, never "Chyba za běhu", and the save stays as it was.
+TEST_F(ContinueCheck, ASaveTheGameCannotUseIsRefused) {
     struct Case {
         const char* name;
         const char* file;
@@ -110,19 +133,18 @@ TEST_F(ContinueCheck, ASaveWithAValueOutOfItsDomainIsRefused) {
     const Case cases[] = {
         {"negative hit points", "Postava.sav", heroWith(4, "-5")},
         {"text for gold", "Postava.sav", heroWith(6, "hodně")},
+        {"gold that is no whole number", "Postava.sav", heroWith(6, "12.5")},
         {"level 32", "Postava.sav", heroWith(17, "32")},
         {"level beyond whole numbers", "Postava.sav", heroWith(17, "1e308")},
-        {"unknown item", "Postava.sav", heroWith(9, "Podkova")},
         {"another player's name", "Postava.sav", heroWith(0, "Bob")},
         {"location vyber", "Postava.sav", hero("vyber")},
         {"no world", "Postava.sav", hero("Svet13")},
-        {"unknown race", "Svety.ini", {"[Varhelin]", "Obtiznost=2", "Vec=nic", "Rasa=Elf", "Krize=10"}},
-        {"unknown difficulty", "Svety.ini", {"[Varhelin]", "Obtiznost=4"}},
-        {"unknown equipped item", "Svety.ini", {"[Varhelin]", "Vec=Podkova"}},
-        {"huge critical meter", "Svety.ini", {"[Varhelin]", "Krize=1e308"}},
-        {"unknown quest state", "Hlavni.ini", {"[Varhelin]", "Mana=50", "Ukol1=Možná"}},
-        {"unknown quest outcome", "Hlavni.ini", {"[Varhelin]", "Tag2=meč"}},
-        {"text for mana", "Hlavni.ini", {"[Varhelin]", "Mana=plno"}},
+        {"difficulty beyond 16 bits", "Svety.ini", {"[Varhelin]", "Rasa=Elf", "Vec=", "Obtiznost=40000"}},
+        {"critical meter beyond a double", "Svety.ini", {"[Varhelin]", "Krize=9e999"}},
+        {"world count beyond a double", "Svety.ini", {"[Varhelin]", "Svet3=abc", "Svet4=1e400"}},
+        {"Nedohrano beyond a double", "Svety.ini", {"[Varhelin]", "Nedohrano=9e999"}},
+        {"text for mana", "Hlavni.ini", {"[Varhelin]", "Ukol1=Možná", "Mana=plno"}},
+        {"mana beyond single precision", "Hlavni.ini", {"[Varhelin]", "Mana=1e39"}},
         {"no world listed", "Hlavni.sav", {"Svet1", "Svet99"}},
         {"no number", "Nedokonceno.lvl", {" 480 ", " hodne "}},
         {"half a position", "Nedokonceno.lvl", {" 480 ", " 480 ", " 960 "}},

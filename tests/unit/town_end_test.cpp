@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QRegularExpression>
 
+#include "frontend/form9.h"
 #include "platform/filefaults.h"
 #include "platform/textfile.h"
 #include "town_fixture.h"
@@ -172,15 +173,25 @@ TEST_F(TownEnd, TheScoreFileIsNeverWrittenThroughALink) {
     EXPECT_EQ(kept.readAll(), "keep me\n");
 }
 
-// The reward is a gold gain like any other: it stops at 32767, and a larger purse keeps its gold.
-TEST_F(TownEnd, TheRewardStopsAtTheLargestSum) {
-    for (const auto& [before, after] : {std::pair{"31000", "32767"}, std::pair{"40000", "40000"}}) {
+// The reward is the whole 3000 on any purse, as the epilogue's notice says; the score file keeps
+// the gold before it.
+TEST_F(TownEnd, TheRewardAddsTheWhole3000ToAnyPurse) {
+    for (const auto& [before, after] : {std::pair{"31000", "34000"}, std::pair{"32767", "35767"},
+                                        std::pair{"40000", "43000"}}) {
         SCOPED_TRACE(before);
         restart();
         saveWinner("Paladin", "Vitez", before);
         openTown("Vitez");
         EXPECT_EQ(saveFile("Postava.sav", "Vitez")[6], after);
+        EXPECT_EQ(scoreFile().value(8), QString::fromUtf8("Měšec postavy: ") + before);
         EXPECT_EQ(iniKey("Svet12", "Vitez"), "2");
+        ASSERT_TRUE(runtime().isLoaded("Form9"));
+        advance(100);
+        click(vb::form<Form9>().Picture3);
+        const std::vector<QString> shown = boxes();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(shown[0].contains(QString::fromUtf8("odměna 3000 zlatých"))) << shown[0].toStdString();
+        EXPECT_FALSE(runtime().ended());
     }
 }
 

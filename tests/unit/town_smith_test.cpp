@@ -138,18 +138,27 @@ TEST_F(TownSmith, SellsWhatLiesOnTheCounterForItsOffer) {
     }
 }
 
-// A sale adds its offer like any gold gain: up to 32767, and never cutting a larger purse.
-TEST_F(TownSmith, ASaleStopsTheGoldAtTheLargestSum) {
-    for (const auto& [before, after] : {std::pair{"100", "2600"}, std::pair{"32000", "32767"},
-                                        std::pair{"40000", "40000"}}) {
-        SCOPED_TRACE(before);
+// A sale adds the whole offer to any purse, written as the single-precision sum is written (seven
+// digits, then the exponent form); the town saves it and the next visit reads it back.
+TEST_F(TownSmith, ASaleAddsTheWholeOfferToAnyPurse) {
+    struct Case { const char* gold; const char* item; const char* after; };
+    for (const Case& c : {Case{"100", "Runa", "2600"}, Case{"32700", "Válečná sekera", "33200"},
+                          Case{"32767", "Zrádcovy čepele", "32777"}, Case{"40000", "Runa", "42500"},
+                          Case{"9999000", "Runa", "1.00015E+07"}}) {
+        SCOPED_TRACE(c.gold);
         restart();
-        Form3& t = smith(before, {"Runa", "nic", "nic", "nic", "nic", "nic", "nic", "nic", "nic", "nic"});
+        Form3& t = smith(c.gold, {QString::fromUtf8(c.item), "nic", "nic", "nic", "nic", "nic", "nic", "nic", "nic", "nic"});
         slot(t, 0);
         mouseUp(t.picProdavana);
         click(t.lblProdej);
-        EXPECT_EQ(t.Konto.Caption(), after);
+        EXPECT_EQ(t.Konto.Caption(), c.after);
         EXPECT_EQ(t.picProdavana.Tag(), "nic");
+        EXPECT_EQ(t.Inventar(0).Tag(), "nic");
+        click(t.SaveGame);
+        EXPECT_EQ(saveFile("Postava.sav").value(6), c.after);
+        relaunch();
+        EXPECT_EQ(openTown().Konto.Caption(), c.after);
+        EXPECT_TRUE(boxes().empty());
     }
 }
 

@@ -1,4 +1,4 @@
-// The game's 16-bit sums and the one rule for gold.
+// The game's 16-bit sums and the adventure screen's rule for gold.
 #include <gtest/gtest.h>
 
 #include "core/whole16.h"

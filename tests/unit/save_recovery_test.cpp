@@ -1,0 +1,263 @@
+// A save stopped after its commit marker leaves a staging folder that the next load finishes. What
+// a crash on a damaged disk or a copied or hand-edited save folder leaves there instead is never
+// trusted: the load goes on with the previous save whole, nothing outside the player's folder is
+// touched, and the hero is continued from the menu.
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <map>
+#include <optional>
+#include <ostream>
+
+#include "frontend/form2.h"
+#include "platform/filefaults.h"
+#include "platform/textfile.h"
+#include "support/qt_printers.h"
+#include "town_fixture.h"
+
+namespace {
+
+using Snapshot = std::map<QString, QByteArray>;
+
+const QString kHero = QStringLiteral("/game/Save/Hrdina/");
+const QString kStaging = kHero + ".ukladani";
+
+class SaveRecovery;
+
+// The paths whose entries differ, each with both sides, so a failure names what changed.
+QStringList changes(const Snapshot& expected, const Snapshot& found) {
+    const auto entry = [](const Snapshot& s, const QString& path) {
+        const auto e = s.find(path);
+        return e == s.end() ? std::optional<QByteArray>() : e->second;
+    };
+    const auto shown = [](const std::optional<QByteArray>& bytes) {
+        return bytes ? QString::fromLatin1(bytes->toPercentEncoding(" /")) : QString("nothing");
+    };
+    QStringList differ;
+    for (const Snapshot* s : {&expected, &found})
+        for (const auto& [path, bytes] : *s) {
+            const auto before = entry(expected, path), after = entry(found, path);
+            const QString line = path + ": " + shown(before) + " -> " + shown(after);
+            if (before != after && !differ.contains(line)) differ << line;
+        }
+    return differ;
+}
+
+struct Damage {
+    const char* name;
+    // Lays the staging folder, and whatever else the case needs, beside the previous save.
+    void (*lay)(SaveRecovery&);
+    // Whether the staged save is whole and goes into place; otherwise the previous save stays.
+    bool finished;
+};
+
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+
+class SaveRecovery : public TownFixture, public ::testing::WithParamInterface<Damage> {
+public:
+    using TownFixture::gameDir;
+    using TownFixture::savePath;
+
+    void TearDown() override {
+        vb::FileFaults::clear();
+        TownFixture::TearDown();
+    }
+
+    // The previous save: the hero in Svet1 with an object taken there, beside his own copy of a
+    // file; a neighbouring player, and a score file beside the players folder.
+    void layPrevious() {
+        saveHero("Svet1");
+        setKey("Nedohrano", "1");
+        writeSaveFile("Hlavni.sav", {"Svet1"});
+        writeSaveFile("Nedokonceno.lvl", {" 480 ", " 480 "});
+        writeSaveFile("Postava.sav.zaloha", {"the player's own copy"});
+        saveHero("Svet2", "Jiny");
+        write(gameDir() + "/Jiny.bod", "Jiny\r\n");
+
+        // The new save, as the town's save after world 1's gate writes it: the hero in the town
+        // with more gold, the world counted, its positions deleted (the marker's one line).
+        QStringList hero = saveFile("Postava.sav");
+        hero[6] = "300";
+        hero[20] = "Vyber";
+        newFiles_ = {{"Postava.sav", vb::encodeLines(hero)},
+                     {"Svety.ini", vb::encodeLines(saveFile("Svety.ini") << "Svet1=1")},
+                     {"Hlavni.sav", "Svet1\r\nSvet1\r\n"}};
+    }
+    const std::map<QString, QByteArray>& newFiles() const { return newFiles_; }
+    static QByteArray gameMarker() { return "Nedokonceno.lvl\r\n"; }
+
+    // The new save staged as the game stages it, with `marker` for its marker.
+    void stage(const QByteArray& marker) {
+        for (const auto& [name, bytes] : newFiles()) stageFile(name, bytes);
+        stageFile("hotovo", marker);
+    }
+    void stageFile(const QString& name, const QByteArray& bytes) {
+        QDir().mkpath(savePath("Hrdina/.ukladani"));
+        write(savePath("Hrdina/.ukladani/" + name), bytes);
+    }
+    static void write(const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+        f.write(bytes);
+    }
+    void link(const QString& target, const QString& at) { ASSERT_TRUE(QFile::link(target, at)) << at.toStdString(); }
+    void fifo(const QString& at) { ASSERT_EQ(mkfifo(QFile::encodeName(at).constData(), 0600), 0); }
+    void folderWithAFile(const QString& at) {
+        QDir().mkpath(at);
+        write(at + "/soubor", "x");
+    }
+
+    // What the whole test folder must hold after the load: the previous save, or the new one.
+    Snapshot previous(const Snapshot& laid) const {
+        Snapshot kept;
+        for (const auto& [path, bytes] : laid)
+            if (!path.startsWith(kStaging)) kept[path] = bytes;
+        return kept;
+    }
+    Snapshot finished(const Snapshot& laid) const {
+        Snapshot now = previous(laid);
+        for (const auto& [name, bytes] : newFiles()) now[kHero + name] = bytes;
+        now.erase(kHero + "Nedokonceno.lvl");
+        return now;
+    }
+
+    Form2& openMenu() {
+        runtime().dispatch([] { vb::form<Form2>().Show(); });
+        return vb::form<Form2>();
+    }
+
+private:
+    std::map<QString, QByteArray> newFiles_;
+};
+
+const Damage kDamages[] = {
+    {"AsTheGameWritesIt", [](SaveRecovery& t) { t.stage(t.gameMarker()); }, true},
+    {"NamesInOtherLetterCases",
+     [](SaveRecovery& t) {
+         for (const auto& [name, bytes] : t.newFiles()) t.stageFile(name.toUpper(), bytes);
+         t.stageFile("hotovo", "nedokonceno.LVL\r\n");
+     },
+     true},
+    // A folder named like a temporary file is no leftover of the game's: it stays, and no longer
+    // stops the load.
+    {"TemporaryNamedFolderBeside",
+     [](SaveRecovery& t) {
+         t.stage(t.gameMarker());
+         t.folderWithAFile(t.savePath("Hrdina/.Postava.sav.novy"));
+     },
+     true},
+    {"NoMarker",
+     [](SaveRecovery& t) {
+         for (const auto& [name, bytes] : t.newFiles()) t.stageFile(name, bytes);
+     },
+     false},
+    {"MarkerParentPath", [](SaveRecovery& t) { t.stage(t.gameMarker() + "../Jiny/Postava.sav\r\n"); }, false},
+    {"MarkerBackslashPath", [](SaveRecovery& t) { t.stage(t.gameMarker() + "..\\Jiny\\Postava.sav\r\n"); }, false},
+    {"MarkerAbsolutePath",
+     [](SaveRecovery& t) { t.stage(t.gameMarker() + QFile::encodeName(t.savePath("Jiny/Postava.sav")) + "\r\n"); },
+     false},
+    {"MarkerTextAfterNul",
+     [](SaveRecovery& t) { t.stage(t.gameMarker() + QByteArray("Postava.sav\0Nedokonceno.lvl\r\n", 30)); },
+     false},
+    {"MarkerEmptyLine", [](SaveRecovery& t) { t.stage(t.gameMarker() + "\r\n"); }, false},
+    {"MarkerOfNulBytes", [](SaveRecovery& t) { t.stage(QByteArray(4096, '\0')); }, false},
+    {"MarkerDot", [](SaveRecovery& t) { t.stage(".\r\n"); }, false},
+    {"MarkerDotDot", [](SaveRecovery& t) { t.stage("..\r\n"); }, false},
+    {"MarkerForeignName", [](SaveRecovery& t) { t.stage("Postava.sav.zaloha\r\n"); }, false},
+    {"MarkerSameFileTwice", [](SaveRecovery& t) { t.stage(t.gameMarker() + "NEDOKONCENO.LVL\r\n"); }, false},
+    {"MarkerDeletesAStagedFile", [](SaveRecovery& t) { t.stage(t.gameMarker() + "Postava.sav\r\n"); }, false},
+    {"MarkerIsAFolder",
+     [](SaveRecovery& t) {
+         for (const auto& [name, bytes] : t.newFiles()) t.stageFile(name, bytes);
+         t.folderWithAFile(t.savePath("Hrdina/.ukladani/hotovo"));
+     },
+     false},
+    {"MarkerIsALink",
+     [](SaveRecovery& t) {
+         for (const auto& [name, bytes] : t.newFiles()) t.stageFile(name, bytes);
+         t.link(t.gameDir() + "/Jiny.bod", t.savePath("Hrdina/.ukladani/hotovo"));
+     },
+     false},
+    {"FolderInStaging",
+     [](SaveRecovery& t) {
+         t.stage(t.gameMarker());
+         t.folderWithAFile(t.savePath("Hrdina/.ukladani/Stare"));
+     },
+     false},
+    {"LinkInStaging",
+     [](SaveRecovery& t) {
+         t.stage(t.gameMarker());
+         QFile::remove(t.savePath("Hrdina/.ukladani/Postava.sav"));
+         t.link(t.savePath("Jiny/Postava.sav"), t.savePath("Hrdina/.ukladani/Postava.sav"));
+     },
+     false},
+    {"FifoInStaging",
+     [](SaveRecovery& t) {
+         t.stage(t.gameMarker());
+         QFile::remove(t.savePath("Hrdina/.ukladani/Svety.ini"));
+         t.fifo(t.savePath("Hrdina/.ukladani/Svety.ini"));
+     },
+     false},
+    {"ForeignFileInStaging",
+     [](SaveRecovery& t) {
+         t.stage(t.gameMarker());
+         t.stageFile("Postava.sav.zaloha", "overwritten");
+     },
+     false},
+    {"SameFileStagedTwice",
+     [](SaveRecovery& t) {
+         t.stage(t.gameMarker());
+         t.stageFile("POSTAVA.SAV", "Hrdina\r\n");
+     },
+     false},
+    {"UnreadableStagedFile",
+     [](SaveRecovery& t) {
+         t.stage(t.gameMarker());
+         vb::FileFaults::failOn("/.ukladani/Svety.ini");
+     },
+     false},
+    {"StagingIsALink",
+     [](SaveRecovery& t) {
+         QDir().mkpath(t.gameDir() + "/Jinde");
+         t.write(t.gameDir() + "/Jinde/hotovo", "Postava.sav\r\n");
+         t.write(t.gameDir() + "/Jinde/Svety.ini", "[Varhelin]\r\n");
+         t.link(t.gameDir() + "/Jinde", t.savePath("Hrdina/.ukladani"));
+     },
+     false},
+    {"StagingIsAFile", [](SaveRecovery& t) { t.write(t.savePath("Hrdina/.ukladani"), "hotovo\r\n"); }, false},
+};
+
+// The menu's list finishes or discards the staging folder; the hero then continues where the
+// save that stayed puts him: in the town with the new save, in Svet1 with the previous one.
+TEST_P(SaveRecovery, TheLoadGoesOnWithOneSaveWholeAndTouchesNothingElse) {
+    const Damage& d = GetParam();
+    layPrevious();
+    d.lay(*this);
+    const Snapshot laid = everything();
+
+    Form2& menu = openMenu();
+    EXPECT_EQ(changes(d.finished ? finished(laid) : previous(laid), everything()), QStringList());
+    vb::FileFaults::clear();
+
+    ASSERT_TRUE(menu.LoadHry.playerPick("Hrdina"));
+    click(menu.lblPokracovat);
+    EXPECT_TRUE(boxes().empty());
+    if (d.finished) {
+        ASSERT_TRUE(town());
+        advance(500);
+        EXPECT_EQ(town()->lblHrac.Caption(), "Hrdina");
+        EXPECT_EQ(town()->Konto.Caption(), "300");
+    } else {
+        advance(1000);
+        ASSERT_TRUE(screen());
+        EXPECT_EQ(screen()->JmenoHrace.Caption(), "Hrdina");
+        EXPECT_EQ(screen()->Level.Caption(), "Svet1");
+        EXPECT_EQ(screen()->lblPenize.Caption(), "125");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Staging, SaveRecovery, ::testing::ValuesIn(kDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

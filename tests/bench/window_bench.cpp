@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <vector>
 
 #include "adventure/form1.h"
@@ -26,7 +25,7 @@
 #include "frontend/form7.h"
 #include "frontend/screens.h"
 #include "platform/headless.h"
-#include "profiles/savefolder.h"
+#include "support/wizard_hero.h"
 #include "town/form3.h"
 
 namespace {
@@ -107,20 +106,6 @@ Spots layOut(const QString& game, const QString& config) {
         s.mapCell = world.Mapa.widget()->mapTo(world.widget(), QPoint(16, 16));
     });
     return s;
-}
-
-// A hero saved in the town, as the wizard and one town visit leave him.
-void saveTownHero() {
-    profiles::makeSaveFolder("Hrdina");
-    profiles::PostavaSav hero;
-    hero.JmenoHrace = "Hrdina";
-    hero.UtokMecem = "3", hero.UtokMagie = "1", hero.Obrana = "4", hero.Zivoty = "16", hero.MaxZivoty = "16";
-    hero.Penize = "125", hero.Uroven = "1", hero.Skusenosti = "0", hero.Potreba = "1000", hero.Level = "Vyber";
-    hero.Inventar = {"lektvar", "nic", "nic", "nic", "nic", "nic", "nic", "nic", "nic", "nic"};
-    profiles::writeCharacterFile("Hrdina", hero);
-    for (const auto& [key, value] : std::map<QString, QString>{
-             {"Obtiznost", "2"}, {"Vec", "nic"}, {"Rasa", "Paladin"}, {"Krize", "10"}})
-        profiles::writeKey("Hrdina", key, value);
 }
 
 class Program {
@@ -232,7 +217,7 @@ int main(int argc, char** argv) {
             QFile::copy(f.filePath(), game + "/" + folder + "/" + f.fileName());
     }
     const Spots spots = layOut(game, tmp.path() + "/layout");
-    saveTownHero();
+    saveWizardHero("Vyber");
 
     // Start-up, launch to first pixel, alternating with a bare Qt window.
     const int launches = 11;

@@ -12,6 +12,7 @@
 #include "platform/control.h"
 #include "profiles/savefolder.h"
 #include "support/live_game.h"
+#include "support/wizard_hero.h"
 #include "town/form3.h"
 
 namespace {
@@ -33,30 +34,6 @@ Held held() {
 
 class LongGame : public LiveGame {
 protected:
-    // A hero saved in the town.
-    void saveTownHero() {
-        const QString name = "Hrdina";
-        profiles::makeSaveFolder(name);
-        profiles::PostavaSav hero;
-        hero.JmenoHrace = name;
-        hero.UtokMecem = "3";
-        hero.UtokMagie = "1";
-        hero.Obrana = "4";
-        hero.Zivoty = "16";
-        hero.MaxZivoty = "16";
-        hero.Penize = "125";
-        hero.Inventar = {"lektvar", "nic", "nic", "nic", "nic", "nic", "nic", "nic", "nic", "nic"};
-        hero.Uroven = "1";
-        hero.Skusenosti = "0";
-        hero.Potreba = "1000";
-        hero.Level = "Vyber";
-        profiles::writeCharacterFile(name, hero);
-        profiles::writeKey(name, "Obtiznost", "2");
-        profiles::writeKey(name, "Vec", "nic");
-        profiles::writeKey(name, "Rasa", "Paladin");
-        profiles::writeKey(name, "Krize", "10");
-    }
-
     // From the splash screen to the menu with a click, as a player who does not wait.
     Form2* toMenu() {
         launch();
@@ -110,7 +87,7 @@ protected:
 };
 
 TEST_F(LongGame, ClosedScreensAreFreedTripAfterTrip) {
-    saveTownHero();
+    saveWizardHero("Vyber");
     Form2* m = toMenu();
     ASSERT_TRUE(m);
     EXPECT_TRUE(m->widget()->isFullScreen());
@@ -123,7 +100,7 @@ TEST_F(LongGame, ClosedScreensAreFreedTripAfterTrip) {
 // After many screens the epilogue's OK still shows the score notice, closes the epilogue and
 // opens the menu, from which the game goes on.
 TEST_F(LongGame, TheEpilogueAnswersItsOkAfterALongGame) {
-    saveTownHero();
+    saveWizardHero("Vyber");
     Form2* m = toMenu();
     m = trips(m, 30, Trip::Bestiary);
     m = trips(m, 3, Trip::Town);

@@ -128,8 +128,10 @@ public:
     }
     // Starts it; the milliseconds until its first pixel shows at the centre of the screen.
     double start() {
+        // The display's root is white: the window of a program started before must be gone.
         const QPoint middle = QGuiApplication::primaryScreen()->geometry().center();
-        const QRgb empty = pixel(middle);
+        const QRgb empty = qRgb(255, 255, 255);
+        if (!waitFor([&] { return pixel(middle) == empty; }, 5000)) return -1;
         QElapsedTimer since;
         since.start();
         process_.start();
@@ -137,7 +139,10 @@ public:
         return since.nsecsElapsed() / 1e6;
     }
     qint64 pid() const { return process_.processId(); }
-    void click(QPoint at) { xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}); }
+    // Pressed and released at once: xdotool's own "click" waits 100 ms after it.
+    void click(QPoint at) {
+        xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "mousedown", "1", "mouseup", "1"});
+    }
     // Waits until one window other than the one shown before is shown.
     bool nextScreen() {
         const bool changed = waitFor([&] {

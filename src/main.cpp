@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
     if (!vb::desktopAvailable()) return 1;
     QApplication app(argc, argv);
+    vb::desktopOpened();
     if (!vb::speakCzech())
         qWarning("Varhelin: Qt's Czech texts (qtbase_cs.qm) are missing; install the Debian package qt6-translations-l10n");
     vb::setGameDir(QCoreApplication::applicationDirPath());

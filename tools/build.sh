@@ -10,4 +10,7 @@ fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 targets=()
 [ $# -gt 0 ] && targets=(--target "$@")
-cmake --build build --parallel "$(nproc)" "${targets[@]}"
+# Ninja re-checks the globbed source folders before every build and says when there was nothing to
+# do: a start with nothing to build prints nothing, a real build its progress and errors as they come.
+cmake --build build --parallel "$(nproc)" "${targets[@]}" |
+  sed -u -e '/^\[0\/[0-9]*\] Re-checking globbed directories\.\.\.$/d' -e '/^ninja: no work to do\.$/d'

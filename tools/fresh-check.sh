@@ -2,7 +2,7 @@
 # Runs the README's test command as a new user would: in a fresh minimal Debian 12 root made with
 # debootstrap from this machine's package sources, on a clone of the current commit. It fails when a
 # new user's set-up would fail (a package missing from tools/setup-packages.sh, a step that needs
-# something only a developer's machine has). Needs root (debootstrap, chroot, mount).
+# something only a developer's machine has). Needs root (debootstrap, chroot, mount, unshare).
 # Everything it makes lives below one temporary folder that is unmounted and removed on every exit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,6 +14,12 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 2
 fi
 command -v debootstrap >/dev/null || { echo "fresh-check: needs debootstrap (apt-get install debootstrap)" >&2; exit 2; }
+# Every mount of the check happens in a mount namespace of its own whose propagation is private, so
+# none is ever seen outside it. Where / is shared (every systemd machine), the bind mount of /dev
+# would otherwise pass the tmpfs mounted on the root's dev/shm on to the host's own /dev/shm.
+if [ -z "${VARHELIN_FRESH_CHECK_NAMESPACE:-}" ]; then
+  exec env VARHELIN_FRESH_CHECK_NAMESPACE=1 unshare --mount --propagation private bash "$repo/tools/fresh-check.sh" "$@"
+fi
 grep -qF "    $test_command" README.md || { echo "fresh-check: the README no longer names '$test_command'" >&2; exit 2; }
 
 # The machine's own Debian mirror, so the fresh root sees the same packages as this machine.

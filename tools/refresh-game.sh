@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # refresh-game.sh BUILT_GAME_FOLDER PLAYER_GAME_FOLDER
-# Brings the player's game folder up to date with the built one: the executable, Data/, Maps/ and
-# Zvuk/ are replaced; Save/ and the score files (*.bod) are the player's and never touched. While a
-# copy of the game runs from that folder (it holds varhelin.lock), nothing is replaced under it.
+# Brings the player's game folder up to date with the built one: the executable with its sound
+# module, Data/, Maps/ and Zvuk/ are replaced; Save/ and the score files (*.bod) are the player's and
+# never touched. While a copy of the game runs from that folder (it holds varhelin.lock), nothing is
+# replaced under it.
 set -euo pipefail
 built=$1 game=$2
 lock="$game/varhelin.lock"
-# Opened for reading only: the check never makes a lock file of its own.
+# Opened for reading only: the check never makes a lock file of its own. Nothing is printed: the game
+# that starts next says in Czech that it is already running.
 if [ -e "$lock" ] && { ! flock -n 9; } 9<"$lock" 2>/dev/null; then
-  echo "Varhelin is already running from $game; its files are left as they are."
   exit 0
 fi
 # A new player folder takes over the heroes and scores that earlier versions kept in the build.
@@ -25,5 +26,7 @@ for part in Data Maps Zvuk; do
   rm -rf "$game/$part"
   mv "$game/$part.new" "$game/$part"
 done
-cp "$built/varhelin" "$game/varhelin.new"
-mv -f "$game/varhelin.new" "$game/varhelin"
+for file in varhelin-sound.so varhelin; do
+  cp "$built/$file" "$game/$file.new"
+  mv -f "$game/$file.new" "$game/$file"
+done

@@ -20,10 +20,11 @@ else
   echo "Varhelin needs these Debian packages; ask an administrator to run: apt-get install ${missing[*]}" >&2
   exit 1
 fi
-# Waits for another package manager (an automatic update) instead of failing on its lock.
-apt=(apt-get -o DPkg::Lock::Timeout=300 -q)
+# Waits for another package manager (an automatic update) instead of failing on its lock. The
+# install shows apt's own progress: on a fresh system it downloads about 250 MB.
+apt=(apt-get -o DPkg::Lock::Timeout=300)
 if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${apt[@]}" update -q ||
-   ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"; then
+   ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y --no-install-recommends "${missing[@]}"; then
   echo "Installing the packages failed; as root, run: apt-get install ${missing[*]}" >&2
   exit 1
 fi

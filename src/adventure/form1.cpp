@@ -132,7 +132,7 @@ void Form1::navrhBatohu() {
         popisek(*hodnoty[i], 9120, 6480 + 360 * i, 300, "0");
     }
     Odpad.Move(9000, 8000, 480, 480);
-    Odpad.setPicture(vb::Picture(":/sets/trash.png"));
+    Odpad.setPicture(vb::readPicture(":/sets/trash.png"));
     Odpad.setToolTipText(QString::fromUtf8("Odpadky - sem vhazujte nepotřebné věci!"));
     cmbSebrano.setVisible(false);
     cmbHlavniSav.setVisible(false);

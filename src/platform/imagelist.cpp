@@ -19,7 +19,7 @@ const QList<Picture>& decodedSet(const QString& set) {
     for (int i = 1;; ++i) {
         const QString path = QString(":/sets/%1/%2.png").arg(set).arg(i);
         if (!QFile::exists(path)) break;
-        pictures.append(Picture(path));
+        pictures.append(readPicture(path));
     }
     return *sets.insert(set, pictures);
 }

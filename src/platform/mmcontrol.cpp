@@ -1,12 +1,9 @@
 #include "platform/mmcontrol.h"
 
-#include <QAudioOutput>
-#include <QFileInfo>
+#include <QLibrary>
 #include <QLoggingCategory>
-#include <QMediaPlayer>
 #include <QMutex>
 #include <QSet>
-#include <QUrl>
 #include <cstring>
 
 #include "platform/paths.h"
@@ -18,11 +15,12 @@ std::function<void(const MMControl&, const QString&)>& recorder() {
     static std::function<void(const MMControl&, const QString&)> r;
     return r;
 }
-Q_LOGGING_CATEGORY(lcSound, "varhelin.sound")
 
 QtMessageHandler nextHandler = nullptr;
 
 void onceForMediaWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    // Qt's audio devices say so when no sound server answers; newSoundPlayer tells the player why.
+    if (message == QLatin1String("PulseAudioService: pa_context_connect() failed")) return;
     if (type == QtWarningMsg && context.category &&
         (std::strncmp(context.category, "qt.multimedia", 13) == 0 || std::strcmp(context.category, "varhelin.sound") == 0)) {
         static QMutex mutex;
@@ -35,39 +33,33 @@ void onceForMediaWarnings(QtMsgType type, const QMessageLogContext& context, con
     if (nextHandler) nextHandler(type, context, message);
 }
 
+// The real player from the module beside the executable, or none (said once) when it is missing.
+std::unique_ptr<SoundPlayer> newSoundPlayer() {
+    static NewSoundPlayer* const create = [] {
+        QLibrary module(GameDir() + "/varhelin-sound.so");
+        auto* entry = reinterpret_cast<NewSoundPlayer*>(module.resolve(kNewSoundPlayer));
+        if (!entry) qWarning().noquote() << "Varhelin: plays without sound:" << module.errorString();
+        return entry;
+    }();
+    if (!create) return nullptr;
+    std::unique_ptr<SoundPlayer> player(create());
+    // Without a sound server Qt's media stack warns three ways about one cause, and again at every
+    // sound: the game says it once, instead.
+    static bool told = false;
+    if (!told && !player->hasOutput()) {
+        told = true;
+        qWarning("Varhelin: no sound server (PulseAudio or PipeWire) answers; the game goes on without sound.");
+        QLoggingCategory::setFilterRules("qt.multimedia*.warning=false");
+    }
+    return player;
+}
+
 }  // namespace
 
 void MMControl::warnOnce() {
     const QtMessageHandler current = qInstallMessageHandler(onceForMediaWarnings);
     if (current != onceForMediaWarnings) nextHandler = current;
 }
-
-// The real player. A machine without an audio device plays nothing and reports nothing; a player
-// that failed or reached the end counts as stopped, whatever state Qt is left in.
-struct MMControl::Player {
-    QMediaPlayer media;
-    QAudioOutput output;
-    bool open = false;
-    bool failed = false;
-    Player() {
-        warnOnce();
-        media.setAudioOutput(&output);
-        QObject::connect(&media, &QMediaPlayer::errorOccurred, [this](QMediaPlayer::Error, const QString& text) {
-            failed = true;
-            const QString file = media.source().toLocalFile();
-            if (QFileInfo::exists(file))
-                qCWarning(lcSound).noquote() << "Varhelin: cannot play" << file + ":" << text
-                                             << "(GStreamer's decoders come with the Debian package gstreamer1.0-plugins-good)";
-        });
-    }
-    int mode() const {
-        if (!open) return mciModeNotOpen;
-        if (failed) return mciModeStop;
-        const auto status = media.mediaStatus();
-        if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia) return mciModeStop;
-        return media.playbackState() == QMediaPlayer::PlayingState ? mciModePlay : mciModeStop;
-    }
-};
 
 MMControl::MMControl(Form& form, Control* container, const QString& name) : Control(form, container, name) {
     setVisible(false);
@@ -87,25 +79,15 @@ void MMControl::setCommand(const QString& command) {
         else if (cmd.compare("Close", Qt::CaseInsensitive) == 0) recordedMode_ = mciModeNotOpen;
         return;
     }
-    if (!player_) player_ = std::make_unique<Player>();
-    Player& p = *player_;
-    if (cmd.compare("Open", Qt::CaseInsensitive) == 0) {
-        p.failed = false;
-        p.open = true;
-        // Cleared first: Qt keeps a source set again as it is, failed, instead of loading it afresh.
-        p.media.setSource(QUrl());
-        p.media.setSource(fileName_.isEmpty() ? QUrl() : QUrl::fromLocalFile(resolvePath(fileName_)));
-        if (fileName_.isEmpty()) p.failed = true;
-    } else if (cmd.compare("Play", Qt::CaseInsensitive) == 0) {
-        if (p.open && !p.failed) p.media.play();
-    } else if (cmd.compare("Stop", Qt::CaseInsensitive) == 0) {
-        p.media.stop();
-    } else if (cmd.compare("Close", Qt::CaseInsensitive) == 0) {
-        p.media.stop();
-        p.media.setSource(QUrl());
-        p.open = false;
-        p.failed = false;
+    if (!player_) {
+        warnOnce();
+        player_ = newSoundPlayer();
+        if (!player_) return;
     }
+    if (cmd.compare("Open", Qt::CaseInsensitive) == 0) player_->open(fileName_.isEmpty() ? QString() : resolvePath(fileName_));
+    else if (cmd.compare("Play", Qt::CaseInsensitive) == 0) player_->play();
+    else if (cmd.compare("Stop", Qt::CaseInsensitive) == 0) player_->stop();
+    else if (cmd.compare("Close", Qt::CaseInsensitive) == 0) player_->close();
 }
 
 int MMControl::Mode() const {

@@ -5,10 +5,9 @@
 #include <memory>
 
 #include "platform/control.h"
+#include "platform/soundplayer.h"
 
 namespace vb {
-
-enum MciModes { mciModeNotOpen = 524, mciModeStop = 525, mciModePlay = 526 };
 
 class MMControl : public Control {
 public:
@@ -42,11 +41,10 @@ public:
     static void warnOnce();
 
 private:
-    struct Player;
     QString fileName_;
     bool notify_ = false, wait_ = false;
     int recordedMode_ = mciModeNotOpen;
-    std::unique_ptr<Player> player_;
+    std::unique_ptr<SoundPlayer> player_;
 };
 
 }  // namespace vb

@@ -10,6 +10,18 @@
 
 namespace vb {
 
+Picture readPicture(const QString& path) {
+    // The decoder that the name asks for first: telling the format from the content makes Qt load
+    // every image plugin it has (GIF, ICO, SVG and their libraries), and the splash screen waits.
+    QImageReader named(path, QFileInfo(path).suffix().toLatin1());
+    named.setAutoDetectImageFormat(false);
+    const QImage image = named.read();
+    if (!image.isNull()) return image;
+    QImageReader any(path);
+    any.setDecideFormatFromContent(true);
+    return any.read();
+}
+
 Picture LoadPicture(const QString& gamePath) {
     const QString path = resolvePath(gamePath);
     const QFileInfo file(path);
@@ -25,9 +37,7 @@ Picture LoadPicture(const QString& gamePath) {
     const auto known = decoded.constFind(path);
     if (known != decoded.cend() && known->modified == file.lastModified() && known->size == file.size())
         return known->picture;
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    QImage image = reader.read();
+    const QImage image = readPicture(path);
     if (image.isNull()) throw RuntimeError(errInvalidPicture, gamePath);
     decoded.insert(path, {file.lastModified(), file.size(), image});
     return image;

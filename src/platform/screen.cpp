@@ -1,6 +1,7 @@
 #include "platform/screen.h"
 
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QScreen>
 
 #include "platform/control.h"
@@ -48,12 +49,12 @@ bool headless() { return headlessMode; }
 void setDesktopPixels(const QSize& pixels) { chosenDesktop = pixels; }
 
 Picture standardCursor() {
-    static const Picture cursor(":/sets/cursor.png");
+    static const Picture cursor = readPicture(":/sets/cursor.png");
     return cursor;
 }
 
 QIcon gameIcon() {
-    static const QIcon icon(":/sets/icon.png");
+    static const QIcon icon(QPixmap::fromImage(readPicture(":/sets/icon.png")));
     return icon;
 }
 

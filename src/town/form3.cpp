@@ -219,7 +219,7 @@ void Form3::navrhBatohu() {
         slot.setBorderStyle(vb::vbFixedSingle);
     });
     Odpad.Move(7920, 5040, 480, 480);
-    Odpad.setPicture(vb::Picture(":/sets/trash.png"));
+    Odpad.setPicture(vb::readPicture(":/sets/trash.png"));
     Odpad.setToolTipText(QString::fromUtf8("Odpadky -sem vhazujte nepotřebné věci!"));
     skryty(lblStav, "normal");
     Kurzor.Move(7320, 7320, 495, 495);

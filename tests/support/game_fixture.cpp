@@ -13,8 +13,8 @@ void GameFixture::SetUp() {
     gameDir_ = tmp_.path() + "/game";
     QDir().mkpath(gameDir_ + "/Save");
     QDir().mkpath(tmp_.path() + "/config");
-    for (const char* folder : {"Data", "Maps", "Zvuk"})
-        QFile::link(QString(VARHELIN_BUILT_GAME_DIR) + "/" + folder, gameDir_ + "/" + folder);
+    for (const char* part : {"Data", "Maps", "Zvuk", "varhelin-sound.so"})
+        QFile::link(QString(VARHELIN_BUILT_GAME_DIR) + "/" + part, gameDir_ + "/" + part);
     registerScreens();
     session_.reset();  // a test that starts afresh ends its previous session first
     session_ = std::make_unique<vb::HeadlessSession>(gameDir_, tmp_.path() + "/config");

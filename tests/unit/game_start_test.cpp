@@ -1,10 +1,15 @@
 // Starting the game: one copy per game folder, and a clear word when there is no desktop.
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
 #include <QStringList>
 
 #include <csignal>
+#include <ostream>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,6 +59,19 @@ TEST_F(GameLockTest, OtherGameFoldersAreNotLocked) {
     EXPECT_NE(vb::lockGameFolder(other.path()), nullptr);
 }
 
+// Only a running holder keeps the folder: a lock file left behind, even one that names a running
+// process (a crashed copy's number taken by another program), is taken over at once.
+TEST_F(GameLockTest, LockFileWithoutHolderIsTakenOver) {
+    QFile left(gameDir() + "/varhelin.lock");
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    // As the earlier QLockFile wrote it: process, application, host, machine and boot.
+    left.write(QByteArray::number(QCoreApplication::applicationPid()) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n' +
+               QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n');
+    left.close();
+    EXPECT_NE(vb::claimGameFolder(gameDir()), nullptr);
+    EXPECT_TRUE(boxes().empty());
+}
+
 // A copy in another process holds the lock until it is killed; the lock file it leaves behind does
 // not keep the next copy out.
 TEST_F(GameLockTest, CopyKilledInAnotherProcessLeavesNoLock) {
@@ -88,29 +106,88 @@ TEST_F(GameLockTest, CopyKilledInAnotherProcessLeavesNoLock) {
     EXPECT_TRUE(boxes().empty());
 }
 
-// The built game, started where no window can open, says why in one line instead of Qt's abort.
-TEST(GameStart, WithoutDisplayExplainsAndEnds) {
-    struct Case {
-        const char* display;
-        const char* says;
-    };
-    for (const Case& c : {Case{"", "there is no desktop display"},
-                          Case{":97", "cannot open a window on the display :97"}}) {
-        SCOPED_TRACE(c.display);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("QT_QPA_PLATFORM");
-        env.remove("WAYLAND_DISPLAY");
-        env.remove("DISPLAY");
-        if (*c.display) env.insert("DISPLAY", c.display);
-        QProcess game;
-        game.setProcessEnvironment(env);
-        game.start(QString(VARHELIN_BUILT_GAME_DIR) + "/varhelin", {});
-        ASSERT_TRUE(game.waitForFinished(30000));
-        const QString said = QString::fromUtf8(game.readAllStandardError());
-        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << said.toStdString();
-        EXPECT_EQ(game.exitCode(), 1);
-        EXPECT_TRUE(said.contains(QString("Varhelin: ") + c.says)) << said.toStdString();
-        EXPECT_TRUE(said.contains("not after su -")) << said.toStdString();
-        EXPECT_FALSE(said.contains("Reinstalling")) << said.toStdString();
+// The built game, started where no window can open, says why in one line, and nothing else: not Qt's
+// abort, nor its own lines about the display, nor, on a Wayland desktop, that Qt has no Wayland
+// plugin (the game asks for X unless the player chose).
+struct NoWindow {
+    const char* name;
+    const char* display;
+    const char* wayland;
+    const char* says;
+};
+void PrintTo(const NoWindow& c, std::ostream* os) { *os << c.name; }
+
+class GameStartWithoutWindow : public ::testing::TestWithParam<NoWindow> {};
+
+TEST_P(GameStartWithoutWindow, ExplainsInOneLineAndEnds) {
+    const NoWindow& c = GetParam();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY", "XDG_SESSION_TYPE"}) env.remove(name);
+    if (*c.display) env.insert("DISPLAY", c.display);
+    if (*c.wayland) {
+        env.insert("WAYLAND_DISPLAY", c.wayland);
+        env.insert("XDG_SESSION_TYPE", "wayland");
     }
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.start(QString(VARHELIN_BUILT_GAME_DIR) + "/varhelin", {});
+    ASSERT_TRUE(game.waitForFinished(30000));
+    const QString said = QString::fromUtf8(game.readAllStandardError());
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << said.toStdString();
+    EXPECT_EQ(game.exitCode(), 1);
+    EXPECT_EQ(said, QString("Varhelin: %1 Start it from a terminal of your desktop session, as your own user (not after su -).\n").arg(c.says));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Displays, GameStartWithoutWindow,
+    ::testing::Values(NoWindow{"NoDisplay", "", "", "there is no desktop display (DISPLAY is not set)."},
+                      NoWindow{"UnreachableDisplay", ":97", "", "cannot open a window on the display :97."},
+                      NoWindow{"WaylandDesktop", ":97", "wayland-97", "cannot open a window on the display :97."},
+                      NoWindow{"WaylandWithoutX", "", "wayland-97", "there is no desktop display (DISPLAY is not set)."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Without a sound server the game plays on in silence and says so in one line, however often its
+// song is asked to play: the menu starts it, and restarts it every second while it counts as stopped.
+TEST(GameStart, WithoutSoundServerSaysSoInOneLine) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString built = VARHELIN_BUILT_GAME_DIR, game = tmp.filePath("game");
+    ASSERT_TRUE(QDir().mkpath(game + "/Save"));
+    for (const char* file : {"varhelin", "varhelin-sound.so"}) ASSERT_TRUE(QFile::copy(built + "/" + file, game + "/" + file));
+    for (const char* folder : {"Data", "Maps", "Zvuk"}) ASSERT_TRUE(QFile::link(built + "/" + folder, game + "/" + folder));
+    ASSERT_TRUE(QDir().mkpath(tmp.filePath("config/Varhelin")));
+    QFile settings(tmp.filePath("config/Varhelin/Varhelin.ini"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[Hudba]\nVypnuta=Ne\nSkladbaLoad=" + QFile::encodeName(game) + "/Zvuk/zasah.wav\n");
+    settings.close();
+    ASSERT_TRUE(QDir().mkpath(tmp.filePath("run")));
+    QFile::setPermissions(tmp.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_CONFIG_HOME", tmp.filePath("config"));
+    env.insert("XDG_RUNTIME_DIR", tmp.filePath("run"));
+    env.insert("PULSE_SERVER", "unix:" + tmp.filePath("no-sound-server"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(game + "/varhelin", {});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    // The splash gives way to the menu after 4 s; then the song plays, fails and restarts twice.
+    QByteArray said;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 heardAt = -1;
+    while (clock.elapsed() < 20000 && (heardAt < 0 || clock.elapsed() < heardAt + 2500)) {
+        process.waitForReadyRead(100);
+        said += process.readAllStandardError();
+        if (heardAt < 0 && said.contains("sound")) heardAt = clock.elapsed();
+    }
+    process.kill();
+    process.waitForFinished(10000);
+    said += process.readAllStandardError();
+
+    QStringList lines = QString::fromUtf8(said).split('\n', Qt::SkipEmptyParts);
+    // Qt's offscreen platform, which only tests use, has its own say about windows.
+    lines.removeIf([](const QString& line) { return line.startsWith("This plugin does not support"); });
+    EXPECT_EQ(lines, QStringList{"Varhelin: no sound server (PulseAudio or PipeWire) answers; the game goes on without sound."});
 }

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QImage>
 
+#include <cstdlib>
+#include <ostream>
+
 #include "platform/errors.h"
 #include "platform/paths.h"
 #include "platform/picture.h"
@@ -47,5 +50,36 @@ TEST_F(PictureTest, AFileReadAgainShowsWhatItHoldsNow) {
     bad.close();
     EXPECT_EQ(errorOf(path), vb::errInvalidPicture);
 }
+
+// A picture is what its file holds, whatever its name says: each is read with the decoder its name
+// asks for and, when that fails, with the one its content asks for.
+struct NamedPicture {
+    const char* format;
+    const char* name;
+};
+void PrintTo(const NamedPicture& p, std::ostream* os) { *os << p.format << " as " << p.name; }
+
+class PictureContent : public PictureTest, public ::testing::WithParamInterface<NamedPicture> {};
+
+TEST_P(PictureContent, IsReadWhateverTheNameSays) {
+    QDir().mkpath(gameDir() + "/Obrazky");
+    QImage image(6, 4, QImage::Format_RGB32);
+    image.fill(QColor(0, 128, 255));
+    ASSERT_TRUE(image.save(gameDir() + "/Obrazky/" + GetParam().name, GetParam().format));
+    const QImage read = vb::LoadPicture(vb::GameDir() + "\\Obrazky\\" + GetParam().name);
+    EXPECT_EQ(read.size(), QSize(6, 4));
+    // JPEG keeps colours only nearly.
+    const QColor c = read.pixelColor(3, 2);
+    EXPECT_LE(std::abs(c.red() - 0) + std::abs(c.green() - 128) + std::abs(c.blue() - 255), 12) << c.name().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PictureContent,
+                         ::testing::Values(NamedPicture{"BMP", "obraz.bmp"}, NamedPicture{"JPEG", "obraz.jpg"},
+                                           NamedPicture{"PNG", "obraz.bmp"}, NamedPicture{"JPEG", "obraz.bmp"},
+                                           NamedPicture{"BMP", "obraz.jpg"}, NamedPicture{"BMP", "obraz"}),
+                         [](const auto& info) {
+                             return std::string(info.param.format) + "_as_" +
+                                    QString(info.param.name).replace('.', '_').toStdString();
+                         });
 
 }  // namespace

@@ -11,6 +11,9 @@
 
 namespace {
 
+// What the build puts into a game folder, one file of each part.
+constexpr const char* kGameFiles[] = {"varhelin", "varhelin-sound.so", "Data/ok.bmp", "Maps/Svet1.map", "Zvuk/mec.wav"};
+
 void write(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
@@ -27,21 +30,22 @@ class RefreshGame : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(built_.isValid() && player_.isValid());
-        for (const char* file : {"varhelin", "Data/ok.bmp", "Maps/Svet1.map", "Zvuk/mec.wav"})
-            write(built(file), QByteArray("new ") + file);
+        for (const char* file : kGameFiles) write(built(file), QByteArray("new ") + file);
         QFile(built("varhelin")).setPermissions(QFile::permissions(built("varhelin")) | QFile::ExeOwner);
         QDir(built_.path()).mkdir("Save");
     }
     QString built(const QString& file) const { return built_.filePath(file); }
     QString player(const QString& file) const { return player_.filePath(file); }
     QString playerDir() const { return player_.path(); }
-    // Runs the refresh; returns what it printed.
+    // Runs the refresh; returns what it printed on either channel.
     QString refresh() {
         QProcess script;
+        script.setProcessChannelMode(QProcess::MergedChannels);
         script.start("bash", {QString(VARHELIN_SOURCE_DIR) + "/tools/refresh-game.sh", built_.path(), player_.path()});
         EXPECT_TRUE(script.waitForFinished(30000));
-        EXPECT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
-        return QString::fromUtf8(script.readAllStandardOutput());
+        const QString printed = QString::fromUtf8(script.readAll());
+        EXPECT_EQ(script.exitCode(), 0) << printed.toStdString();
+        return printed;
     }
 
 private:
@@ -57,8 +61,7 @@ TEST_F(RefreshGame, FirstRunLaysOutTheWholeGameFolder) {
     write(built("Arkon.bod"), "score in the build");
     QDir(playerDir()).removeRecursively();
     refresh();
-    for (const char* file : {"varhelin", "Data/ok.bmp", "Maps/Svet1.map", "Zvuk/mec.wav"})
-        EXPECT_EQ(read(player(file)), QByteArray("new ") + file) << file;
+    for (const char* file : kGameFiles) EXPECT_EQ(read(player(file)), QByteArray("new ") + file) << file;
     EXPECT_TRUE(QFileInfo(player("varhelin")).isExecutable());
     EXPECT_EQ(read(player("Save/Arkon/Postava.sav")), "hero in the build");
     EXPECT_EQ(read(player("Arkon.bod")), "score in the build");
@@ -66,6 +69,7 @@ TEST_F(RefreshGame, FirstRunLaysOutTheWholeGameFolder) {
 
 TEST_F(RefreshGame, ReplacesTheGamesFilesAndKeepsSavesAndScores) {
     write(player("varhelin"), "old game");
+    write(player("varhelin-sound.so"), "old sound");
     write(player("Data/ok.bmp"), "old picture");
     write(player("Data/gone.txt"), "a file the new build no longer has");
     write(player("Save/Arkon/Postava.sav"), "hero");
@@ -77,6 +81,7 @@ TEST_F(RefreshGame, ReplacesTheGamesFilesAndKeepsSavesAndScores) {
     refresh();
 
     EXPECT_EQ(read(player("varhelin")), "new varhelin");
+    EXPECT_EQ(read(player("varhelin-sound.so")), "new varhelin-sound.so");
     EXPECT_EQ(read(player("Data/ok.bmp")), "new Data/ok.bmp");
     EXPECT_FALSE(QFile::exists(player("Data/gone.txt")));
     EXPECT_EQ(read(player("Save/Arkon/Postava.sav")), "hero");
@@ -90,7 +95,7 @@ TEST_F(RefreshGame, LeavesTheFolderOfARunningCopyAlone) {
     const auto running = vb::lockGameFolder(playerDir());
     ASSERT_NE(running, nullptr);
 
-    EXPECT_TRUE(refresh().contains("already running"));
+    EXPECT_EQ(refresh(), "");  // the game's own Czech box says it, not an English line before it
     EXPECT_EQ(read(player("Data/ok.bmp")), "old picture");
     EXPECT_FALSE(QFile::exists(player("varhelin")));
 }

@@ -215,7 +215,8 @@ int main(int argc, char** argv) {
     QTemporaryDir tmp;
     const QString game = tmp.path() + "/game";
     QDir().mkpath(game + "/Save");
-    QFile::copy(built + "/varhelin", game + "/varhelin");
+    // The executable with its sound module (which a build before the module has not).
+    for (const char* file : {"varhelin", "varhelin-sound.so"}) QFile::copy(built + "/" + file, game + "/" + file);
     for (const char* folder : {"Data", "Maps", "Zvuk"}) {
         QDir().mkpath(game + "/" + folder);
         for (const QFileInfo& f : QDir(built + "/" + folder).entryInfoList(QDir::Files))

@@ -29,7 +29,7 @@ void quietAboutOffscreen(QtMsgType type, const QMessageLogContext& context, cons
 void LiveGame::SetUp() {
     qtsOwn = qInstallMessageHandler(quietAboutOffscreen);
     ASSERT_TRUE(tmp_.isValid());
-    linkBuiltGame(gameDir());
+    linkBuiltGame(gameDir(), {"Data", "Maps", "Zvuk", "varhelin-sound.so"});
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tmp_.path() + "/config");
     registerScreens();
     vb::Runtime::instance().reset();

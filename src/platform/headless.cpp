@@ -5,7 +5,6 @@
 
 #include "platform/clock.h"
 #include "platform/commondialog.h"
-#include "platform/control.h"
 #include "platform/diskfile.h"
 #include "platform/mmcontrol.h"
 #include "platform/paths.h"

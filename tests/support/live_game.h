@@ -39,7 +39,7 @@ protected:
         vb::Form* form = vb::Runtime::instance().loadedScreen(name);
         return form && form->Visible() ? static_cast<F*>(form) : nullptr;
     }
-    // Every message box answered so far, as "title | text"; each is answered with its first button.
+    // Every message box answered so far, as "title | text"; each gets its safe answer, OK or No.
     std::vector<QString> answered;
     QString gameDir() const { return tmp_.path() + "/game"; }
 

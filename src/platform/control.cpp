@@ -12,7 +12,7 @@ namespace vb {
 
 namespace {
 // The widget of a drawn control: paints through the control and reports the mouse to it.
-class ControlWidget : public QWidget {
+class ControlWidget : public QWidget, public Retirable {
 public:
     ControlWidget(Control& control, QWidget* parent) : QWidget(parent), control_(control) {
         setMouseTracking(true);
@@ -20,8 +20,7 @@ public:
 
 protected:
     bool event(QEvent* e) override {
-        // A retired widget's control is gone: nothing of the game may run from it.
-        if (property("vbRetired").toBool()) return false;
+        if (retired) return e->type() == QEvent::DeferredDelete && QWidget::event(e);
         return QWidget::event(e);
     }
     void paintEvent(QPaintEvent*) override {
@@ -48,45 +47,41 @@ protected:
 private:
     Control& control_;
 };
+
+int controlsAlive = 0;
 }  // namespace
+
+int Control::alive() { return controlsAlive; }
 
 Control::Control(Form& form, Control* container, const QString& name, int index)
     : form_(form), container_(container), name_(name), index_(index) {
     font_.setFamily("DejaVu Sans");
     font_.setPixelSize(11);
     form_.registerControl(this);
+    ++controlsAlive;
 }
 
 Control::~Control() {
+    --controlsAlive;
     form_.unregisterControl(this);
+    listener_.reset();
     retireWidget(widget_.data());
+}
+
+QObject* Control::listener() {
+    if (!listener_) listener_ = std::make_unique<QObject>();
+    return listener_.get();
 }
 
 // A screen is often unloaded from inside an event of one of its own widgets (a button that opens
 // the next screen): the widget must outlive the event that Qt is still delivering to it, so it is
-// hidden and cut off from the game at once and deleted by Qt's event loop afterwards.
-namespace {
-// Left undeleted, they would stay in Qt's posted-event queue for good, and every later post walks
-// through that queue.
-std::vector<QPointer<QWidget>>& retiredWidgets() {
-    static std::vector<QPointer<QWidget>> widgets;
-    return widgets;
-}
-}  // namespace
-
+// hidden and cut off from the game at once and deleted by Qt afterwards. Its signals die with the
+// control's listener, so Qt's own connections to it stay whole until it goes.
 void retireWidget(QWidget* widget) {
     if (!widget) return;
     widget->hide();
-    QObject::disconnect(widget, nullptr, nullptr, nullptr);
-    widget->setProperty("vbRetired", true);
-    if (headless()) retiredWidgets().push_back(widget);
-    else widget->deleteLater();
-}
-
-void deleteRetiredWidgets() {
-    const std::vector<QPointer<QWidget>> retired = std::move(retiredWidgets());
-    retiredWidgets().clear();
-    for (const QPointer<QWidget>& widget : retired) delete widget.data();
+    if (auto* game = dynamic_cast<Retirable*>(widget)) game->retired = true;
+    widget->deleteLater();
 }
 
 QWidget* Control::parentWidget() const { return container_ ? container_->widget() : form_.widget(); }
@@ -96,18 +91,15 @@ QWidget* Control::createWidget(QWidget* parent) { return new ControlWidget(*this
 void Control::attachWidget() {
     widget_ = createWidget(parentWidget());
     if (!widget_) return;
-    widget_->setProperty("vbWindowless", windowless());
     // Windowless controls (labels, images, shapes, lines) always lie beneath the windowed ones of
     // their container, whatever the order they were made in: a frame shown over the fight covers
-    // the monster's speech.
-    if (windowless() && widget_->parentWidget()) {
-        for (QObject* sibling : widget_->parentWidget()->children()) {
-            auto* w = qobject_cast<QWidget*>(sibling);
-            if (w && w != widget_ && !w->isWindow() && !w->property("vbWindowless").toBool()) {
-                widget_->stackUnder(w);
-                break;
-            }
-        }
+    // the monster's speech. Windowed ones go on top as they come, so the first of them stays the
+    // lowest: a windowless one goes right beneath it, and building a container stays linear.
+    QPointer<QWidget>& firstWindowed = container_ ? container_->firstWindowed_ : form_.firstWindowed_;
+    if (!windowless()) {
+        if (!firstWindowed) firstWindowed = widget_;
+    } else if (firstWindowed) {
+        widget_->stackUnder(firstWindowed);
     }
     widget_->setAttribute(Qt::WA_NoSystemBackground);
     applyGeometry();

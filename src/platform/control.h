@@ -27,6 +27,9 @@ public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
+    // Controls alive in the whole program: a closed screen takes its controls with it.
+    static int alive();
+
     const QString& Name() const { return name_; }
     int Index() const { return index_; }
     Form& form() const { return form_; }
@@ -99,6 +102,9 @@ protected:
     virtual QWidget* createWidget(QWidget* parent);
     // Call at the end of a derived constructor that needs a widget.
     void attachWidget();
+    // The receiver of every widget signal the control connects to: it goes with the control and
+    // takes those connections along, so no signal of a retired widget reaches the game.
+    QObject* listener();
     virtual void onGeometryChanged() {}
     virtual void onStyleChanged();
     void repaint();
@@ -120,14 +126,23 @@ private:
     QColor backColor_{Qt::black}, foreColor_{Qt::white};
     QFont font_;
     QPointer<QWidget> widget_;
+    // The first windowed control made in this container: windowless ones are stacked beneath it.
+    QPointer<QWidget> firstWindowed_;
+    std::unique_ptr<QObject> listener_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
-// Takes a widget out of the game at once and lets Qt delete it once the event it may be handling
-// has returned. A headless run has no event loop to do that: its widgets wait for
-// deleteRetiredWidgets, which the headless session calls between the player's steps.
+// Every widget of the game is also Retirable. A retired widget hears nothing (its control or
+// screen is gone) but Qt's deferred deletion, which is how it goes: each starts its event() with
+// `if (retired) return e->type() == QEvent::DeferredDelete && Base::event(e);`.
+struct Retirable {
+    bool retired = false;
+};
+
+// Takes the widget of a closed screen out of the game at once: hidden and retired. Qt deletes it
+// (deleteLater) once the event that closed the screen has been delivered: the event loop does in
+// the game, a headless session (which has no loop) between two steps.
 void retireWidget(QWidget* widget);
-void deleteRetiredWidgets();
 
 // Sinks a picture-box button while a mouse button is held (border style 1) and flattens it on
 // release (0): the press look of the game's buttons. Keeps any mouse handlers already set.

@@ -14,13 +14,13 @@
 namespace vb {
 
 namespace {
-class FormWidget : public QWidget {
+class FormWidget : public QWidget, public Retirable {
 public:
     explicit FormWidget(Form& form) : form_(form) { setMouseTracking(true); }
 
 protected:
     bool event(QEvent* e) override {
-        if (property("vbRetired").toBool()) return false;  // the screen is gone
+        if (retired) return e->type() == QEvent::DeferredDelete && QWidget::event(e);
         return QWidget::event(e);
     }
     void paintEvent(QPaintEvent*) override {
@@ -129,9 +129,12 @@ void Form::playerKeyDown(int keyCode) {
 void Form::playerKeyUp(int keyCode, int shift, Control* focused) {
     if (unloaded_ || !keysDown_.remove(keyCode)) return;
     Runtime& rt = Runtime::instance();
+    // The screen's own handler may close it (Esc, the gate): then the screen and the focused
+    // control are gone once it returns, and nothing of them may be read.
+    const std::weak_ptr<int> life = focused ? focused->lifeToken() : std::weak_ptr<int>();
     if (keyPreview_) rt.dispatch([=, this] { Form_KeyUp(keyCode, shift); });
-    if (focused && !rt.ended() && focused->KeyUp && !unloaded_)
-        rt.dispatch([=] { focused->KeyUp(keyCode, shift); });
+    if (!focused || life.expired() || rt.ended() || unloaded_ || !focused->KeyUp) return;
+    rt.dispatch([=] { focused->KeyUp(keyCode, shift); });
 }
 
 void Form::playerKeyStroke(int keyCode, int shift, Control* focused) {

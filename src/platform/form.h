@@ -94,6 +94,8 @@ private:
     QString name_;
     QList<Control*> controls_;
     QPointer<QWidget> widget_;
+    // The first windowed control made on the screen itself: windowless ones are stacked beneath it.
+    QPointer<QWidget> firstWindowed_;
     bool visible_ = false, unloaded_ = false, keyPreview_ = false, takesInput_ = true;
     QSet<int> keysDown_;
     int width_ = 9600, height_ = 7200;

@@ -1,10 +1,10 @@
 #include "platform/headless.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 #include "platform/clock.h"
 #include "platform/commondialog.h"
-#include "platform/control.h"
 #include "platform/diskfile.h"
 #include "platform/mmcontrol.h"
 #include "platform/paths.h"
@@ -13,6 +13,12 @@
 #include "platform/timer.h"
 
 namespace vb {
+
+namespace {
+// Qt's deferred deletions, which the game's event loop delivers once the running event has
+// returned: the widgets of closed screens go here, where no event of theirs can be under way.
+void deliverDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+}  // namespace
 
 HeadlessSession::HeadlessSession(const QString& gameDir, const QString& configDir, double timerSeconds) {
     Runtime& rt = Runtime::instance();
@@ -44,7 +50,7 @@ HeadlessSession::HeadlessSession(const QString& gameDir, const QString& configDi
 
 HeadlessSession::~HeadlessSession() {
     Runtime::instance().reset();
-    deleteRetiredWidgets();
+    deliverDeletions();
     disk::setSyncing(true);
     setDesktopPixels({});
     MMControl::setRecorder(nullptr);
@@ -59,7 +65,7 @@ std::vector<MessageBoxShown> HeadlessSession::takeBoxes() {
 }
 
 void HeadlessSession::advance(qint64 ms) {
-    deleteRetiredWidgets();  // no event of theirs can be under way between two steps
+    deliverDeletions();
     Scheduler::instance().advance(ms);
 }
 

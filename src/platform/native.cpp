@@ -50,14 +50,14 @@ public:
 
 // A Qt widget that also reports the mouse to its control; Qt keeps its own behaviour.
 template <class W>
-class Wired : public W {
+class Wired : public W, public Retirable {
 public:
     template <class... Args>
     Wired(Control& control, Args&&... args) : W(std::forward<Args>(args)...), control_(control) {}
 
 protected:
     bool event(QEvent* e) override {
-        if (this->property("vbRetired").toBool()) return false;  // its control is gone
+        if (this->retired) return e->type() == QEvent::DeferredDelete && W::event(e);
         // Qt's own widget acts on nothing the player does while its screen takes no input yet.
         if (!control_.form().TakesInput() && playerInput(e->type())) return true;
         return W::event(e);
@@ -165,7 +165,7 @@ TextBox::TextBox(Form& form, Control* container, const QString& name, int index)
 QWidget* TextBox::createWidget(QWidget* parent) {
     auto* edit = new Wired<QLineEdit>(*this, parent);
     edit->setFrame(true);
-    QObject::connect(edit, &QLineEdit::textEdited, [this](const QString& t) {
+    QObject::connect(edit, &QLineEdit::textEdited, listener(), [this](const QString& t) {
         Runtime::instance().dispatch([this, t] {
             text_ = t;
             if (Change) Change();
@@ -287,7 +287,7 @@ ComboBox::ComboBox(Form& form, Control* container, const QString& name, int styl
 QWidget* ComboBox::createWidget(QWidget* parent) {
     auto* combo = new ComboWidget(*this, parent);
     combo->setEditable(style_ != 2);
-    QObject::connect(combo, &QComboBox::activated, [this](int index) {
+    QObject::connect(combo, &QComboBox::activated, listener(), [this](int index) {
         Runtime::instance().dispatch([this, index] {
             typed_.clear();
             setListIndex(index);
@@ -299,7 +299,7 @@ QWidget* ComboBox::createWidget(QWidget* parent) {
         combo->lineEdit()->installEventFilter(filter);
     }
     if (combo->lineEdit())
-        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, [this](const QString& t) {
+        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, listener(), [this](const QString& t) {
             Runtime::instance().dispatch([this, t] {
                 typed_ = t;
                 listIndex_ = -1;
@@ -405,7 +405,7 @@ QWidget* ListBox::createWidget(QWidget* parent) {
     auto* list = new Wired<QListWidget>(*this, parent);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setWordWrap(false);
-    QObject::connect(list, &QListWidget::currentRowChanged, [this](int row) {
+    QObject::connect(list, &QListWidget::currentRowChanged, listener(), [this](int row) {
         if (row != listIndex_) Runtime::instance().dispatch([this, row] { setListIndex(row); });
     });
     return list;
@@ -456,7 +456,7 @@ CheckBox::CheckBox(Form& form, Control* container, const QString& name, int inde
 
 QWidget* CheckBox::createWidget(QWidget* parent) {
     auto* box = new Wired<QCheckBox>(*this, parent);
-    QObject::connect(box, &QCheckBox::clicked, [this](bool checked) {
+    QObject::connect(box, &QCheckBox::clicked, listener(), [this](bool checked) {
         Runtime::instance().dispatch([this, checked] { setValue(checked ? 1 : 0); });
     });
     return box;
@@ -504,7 +504,7 @@ OptionButton::OptionButton(Form& form, Control* container, const QString& name, 
 QWidget* OptionButton::createWidget(QWidget* parent) {
     auto* button = new Wired<QRadioButton>(*this, parent);
     button->setAutoExclusive(false);
-    QObject::connect(button, &QRadioButton::clicked, [this] {
+    QObject::connect(button, &QRadioButton::clicked, listener(), [this] {
         Runtime::instance().dispatch([this] { setValue(true); });
     });
     return button;
@@ -571,7 +571,7 @@ HScrollBar::HScrollBar(Form& form, Control* container, const QString& name) : Co
 
 QWidget* HScrollBar::createWidget(QWidget* parent) {
     auto* bar = new Wired<QScrollBar>(*this, Qt::Horizontal, parent);
-    QObject::connect(bar, &QScrollBar::valueChanged, [this](int v) {
+    QObject::connect(bar, &QScrollBar::valueChanged, listener(), [this](int v) {
         if (v == value_) return;
         Runtime::instance().dispatch([this, v] {
             value_ = v;

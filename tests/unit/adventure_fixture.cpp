@@ -11,6 +11,7 @@
 #include "profiles/record.h"
 #include "profiles/handover.h"
 #include "profiles/savefolder.h"
+#include "support/wizard_hero.h"
 
 namespace {
 
@@ -44,27 +45,7 @@ void AdventureFixture::writeWorld(const QString& name, int set, const QList<int>
     writeCrLf(gameDir() + "/Maps/" + name + ".obk", obk);
 }
 
-void AdventureFixture::saveHero(const QString& world, const QString& name) {
-    profiles::makeSaveFolder(name);
-    profiles::PostavaSav hero;
-    hero.JmenoHrace = name;
-    hero.UtokMecem = "3";
-    hero.UtokMagie = "1";
-    hero.Obrana = "4";
-    hero.Zivoty = "16";
-    hero.MaxZivoty = "16";
-    hero.Penize = "125";
-    hero.Inventar = {"lektvar", "lektvar", "lektvar", "nic", "nic", "nic", "nic", "nic", "nic", "nic"};
-    hero.Uroven = "1";
-    hero.Skusenosti = "0";
-    hero.Potreba = "1000";
-    hero.Level = world;
-    profiles::writeCharacterFile(name, hero);
-    setKey("Obtiznost", "2", name);
-    setKey("Vec", "nic", name);
-    setKey("Rasa", QString::fromUtf8("Kouzelník"), name);
-    setKey("Krize", "10", name);
-}
+void AdventureFixture::saveHero(const QString& world, const QString& name) { saveWizardHero(world, name); }
 
 void AdventureFixture::setKey(const QString& key, const QString& value, const QString& name) {
     profiles::writeKey(name, key, value);

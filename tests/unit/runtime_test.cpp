@@ -288,6 +288,28 @@ TEST_F(RuntimeTest, AScreenHearsAKeysReleaseOnlyWhenItSawThePress) {
     EXPECT_EQ(journal, (std::vector<QString>{"load designed", "key 27", "key 37"}));
 }
 
+// A key released on a screen reaches its key preview, then the control that has the focus; a
+// key whose handler closes the screen reaches nothing more: screen and control are gone then.
+// (A read of the freed screen shows under valgrind or the address sanitizer.)
+TEST_F(RuntimeTest, AKeyThatClosesItsScreenReachesNothingOfItAfterwards) {
+    const struct {
+        int key;
+        std::vector<QString> heard;
+    } cases[] = {{vb::vbKeyLeft, {"key 37", "typed 37"}}, {vb::vbKeyReturn, {"key 13", "destroyed"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        restart();
+        Probe& p = probe();
+        p.setKeyPreview(true);
+        p.Show();
+        p.Typed.KeyUp = [](int key, int) { journal.push_back(QString("typed %1").arg(key)); };
+        journal.clear();
+        p.playerKeyStroke(c.key, 0, &p.Typed);
+        EXPECT_EQ(journal, c.heard);
+        EXPECT_FALSE(runtime().ended());
+    }
+}
+
 // A screen waiting for its restore ignores the mouse and the keys: nothing runs, neither from the
 // window system nor from the driver, and a key pressed then is not heard when it is released later.
 TEST_F(RuntimeTest, AScreenThatTakesNoInputIgnoresMouseAndKeys) {

@@ -1,0 +1,26 @@
+#include "support/wizard_hero.h"
+
+#include "profiles/record.h"
+#include "profiles/savefolder.h"
+
+void saveWizardHero(const QString& world, const QString& name) {
+    profiles::makeSaveFolder(name);
+    profiles::PostavaSav hero;
+    hero.JmenoHrace = name;
+    hero.UtokMecem = "3";
+    hero.UtokMagie = "1";
+    hero.Obrana = "4";
+    hero.Zivoty = "16";
+    hero.MaxZivoty = "16";
+    hero.Penize = "125";
+    hero.Inventar = {"lektvar", "lektvar", "lektvar", "nic", "nic", "nic", "nic", "nic", "nic", "nic"};
+    hero.Uroven = "1";
+    hero.Skusenosti = "0";
+    hero.Potreba = "1000";
+    hero.Level = world;
+    profiles::writeCharacterFile(name, hero);
+    profiles::writeKey(name, "Obtiznost", "2");
+    profiles::writeKey(name, "Vec", "nic");
+    profiles::writeKey(name, "Rasa", QString::fromUtf8("Kouzelník"));
+    profiles::writeKey(name, "Krize", "10");
+}

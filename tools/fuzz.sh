@@ -14,7 +14,7 @@ shift
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(ini postava hlavniSav nedokonceno svet recovery)
 
-cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz --parallel 8
 
 # World seeds: the .map bytes, one NUL byte, the .obk bytes.

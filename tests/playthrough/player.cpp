@@ -50,10 +50,9 @@ bool Player::shown(const char* name) const {
     return f && f->Visible();
 }
 
-template <class F>
-F& Player::screen(const char* name) const {
+vb::Form& Player::shownScreen(const char* name) const {
     if (!shown(name)) throw Stuck(std::string(name) + " is not shown");
-    return static_cast<F&>(*vb::Runtime::instance().loadedScreen(name));
+    return *vb::Runtime::instance().loadedScreen(name);
 }
 
 void Player::createHero() {

@@ -71,8 +71,13 @@ private:
     // The message boxes since the last look; true when one of them told of the hero's death.
     bool sawDeath();
     bool shown(const char* screen) const;
+    // The screen as a player sees it; Stuck when it is not shown. The template stays in the header:
+    // every file that names a screen type instantiates it there.
+    vb::Form& shownScreen(const char* name) const;
     template <class F>
-    F& screen(const char* name) const;
+    F& screen(const char* name) const {
+        return static_cast<F&>(shownScreen(name));
+    }
 
     // The menu: a new hero through the wizard, or the saved one continued.
     void createHero();

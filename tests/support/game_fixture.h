@@ -3,7 +3,6 @@
 // clock, scripted message boxes, recorded sounds and a settings store of its own. Screens are
 // driven as a player drives them: clicks, mouse buttons and keys.
 #include <QTemporaryDir>
-#include "support/qt_printers.h"
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>

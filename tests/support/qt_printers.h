@@ -1,5 +1,9 @@
 #pragma once
-// Lets GoogleTest show Qt texts readably in failure messages.
+// Lets GoogleTest show Qt texts and bytes readably in failure messages. Every test file is compiled
+// with this header included first (tests/CMakeLists.txt): a file that printed a QString without it
+// would instantiate GoogleTest's printer for QString differently from the others, and the linker
+// would keep just one of the two.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <ostream>
@@ -7,4 +11,8 @@
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 inline void PrintTo(const QStringList& list, std::ostream* os) {
     *os << '[' << list.join("|").toStdString() << ']';
+}
+// Bytes with escapes.
+inline void PrintTo(const QByteArray& bytes, std::ostream* os) {
+    *os << '"' << QString::fromLatin1(bytes.toPercentEncoding(" ")).toStdString() << '"';
 }

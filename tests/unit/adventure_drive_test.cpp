@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "support/drive.h"
-#include "support/qt_printers.h"
 
 namespace {
 

@@ -75,6 +75,8 @@ struct GateCase {
     bool open;
 };
 
+void PrintTo(const GateCase& c, std::ostream* os) { *os << c.name; }
+
 class GateReopening : public AdventureMap, public ::testing::WithParamInterface<GateCase> {};
 
 TEST_P(GateReopening, OnlyForAListedWorldWithAKey) {
@@ -118,6 +120,8 @@ struct BrokenWorld {
     const char* name;
     QStringList map, obk;  // empty: the file is missing
 };
+
+void PrintTo(const BrokenWorld& c, std::ostream* os) { *os << c.name; }
 
 class BrokenWorlds : public AdventureMap, public ::testing::WithParamInterface<BrokenWorld> {
 protected:

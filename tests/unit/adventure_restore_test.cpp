@@ -72,6 +72,8 @@ struct EquippedCase {
     std::array<const char*, 4> bonus;
 };
 
+void PrintTo(const EquippedCase& c, std::ostream* os) { *os << c.name; }
+
 class EquippedItem : public AdventureRestore, public ::testing::WithParamInterface<EquippedCase> {};
 
 TEST_P(EquippedItem, ShowsItsPictureAndBonus) {
@@ -207,6 +209,8 @@ struct BardCase {
     const char* ukol1;
     bool removed;
 };
+
+void PrintTo(const BardCase& c, std::ostream* os) { *os << c.name; }
 
 class BardAtHome : public AdventureRestore, public ::testing::WithParamInterface<BardCase> {};
 

@@ -32,8 +32,9 @@ TEST_F(EncounterCharacters, EachCharacterSpeaksByHisQuestState) {
                                              {"62", {f.Kecy3, f.Ukol3, f.Briefing3}}};
     // Until a character speaks, his label holds his first line, word for word the same.
     for (const auto& c : cases)
-        if (std::string(c.state) == "Ne")
+        if (std::string(c.state) == "Ne") {
             EXPECT_EQ(postavy.at(c.code).kecy.Caption(), QString::fromUtf8(c.speech)) << c.code;
+        }
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + c.state);
         const Postava& p = postavy.at(c.code);
@@ -74,7 +75,7 @@ TEST_F(EncounterCharacters, MonstersTheBardAndUnknownCodesStartAFight) {
         EXPECT_EQ(f.ObjektNestvury.Caption(), "0");
         EXPECT_EQ(f.JmenoNestvury.Caption(), QString::fromUtf8(c.name));
         // A code without a row leaves the status line as it was.
-        if (QString(c.code) == "30") EXPECT_EQ(f.lblHlavniInfo.Caption(), "Varhelin...");
+        if (QString(c.code) == "30") { EXPECT_EQ(f.lblHlavniInfo.Caption(), "Varhelin..."); }
     }
 }
 

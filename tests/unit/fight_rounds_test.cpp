@@ -257,7 +257,7 @@ TEST_F(FightRounds, TheRaceAbilityChecksLevelAndManaAndPays) {
         EXPECT_EQ(f.lblHlavniInfo.Caption(), QString::fromUtf8(c.message));
         EXPECT_EQ(f.Mana.Value(), c.manaAfter);
         EXPECT_EQ(f.BonusDam.Caption(), c.bonus);
-        if (QString(c.bonus) == "10") EXPECT_FALSE(f.lblFatalita.Visible());
+        if (QString(c.bonus) == "10") { EXPECT_FALSE(f.lblFatalita.Visible()); }
     }
 }
 

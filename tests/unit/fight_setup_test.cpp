@@ -150,7 +150,7 @@ TEST_F(FightSetup, DarionIsComputedFromTheHeroAndTheRuneAndNeverStrikesFirst) {
         EXPECT_EQ(f.ObranaStvury.Caption(), QString::number(obrana));
         EXPECT_EQ(f.lblHlavniInfo.Caption(), QString::fromUtf8("Finální souboj s Darionem!"));
         EXPECT_EQ(f.lblNestvura.Caption(), QString::fromUtf8("Ubohý smrtelníku, budeš jen další duší kterou zajmu!"));
-        if (c.speech) EXPECT_EQ(f.lblZabito1.Caption(), QString::fromUtf8(c.speech));
+        if (c.speech) { EXPECT_EQ(f.lblZabito1.Caption(), QString::fromUtf8(c.speech)); }
         EXPECT_TRUE(f.frmZabito.Visible());
         EXPECT_EQ(f.lblZabito1.Left(), 720);
         EXPECT_EQ(f.lblZabito1.Top(), 720);

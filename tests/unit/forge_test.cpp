@@ -90,7 +90,7 @@ TEST(DataFolder, EveryPictureHasItsFormatAndSize) {
         const QByteArray format = QString(picture.name).endsWith(".bmp") ? "bmp" : "jpeg";
         EXPECT_EQ(reader.format(), format);
         EXPECT_EQ(reader.read().size(), QSize(picture.width, picture.height));
-        if (format == "bmp") EXPECT_EQ(qFromLittleEndian<quint16>(bytesOf(path).constData() + 28), 24);  // bits per pixel
+        if (format == "bmp") { EXPECT_EQ(qFromLittleEndian<quint16>(bytesOf(path).constData() + 28), 24); }  // bits per pixel
     }
 }
 

@@ -30,6 +30,8 @@ QList<std::pair<QString, QByteArray>> worlds(const QString& folder) {
     return found;
 }
 
+void PrintTo(const Corpus& c, std::ostream* os) { *os << c.name; }
+
 class FuzzReplay : public ::testing::TestWithParam<Corpus> {};
 
 TEST_P(FuzzReplay, EveryKeptInputPasses) {

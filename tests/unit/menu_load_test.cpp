@@ -10,7 +10,6 @@
 #include "platform/picture.h"
 #include "platform/screen.h"
 #include "platform/settings.h"
-#include "support/qt_printers.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "adventure/form1.h"
 #include "menu_fixture.h"
 #include "platform/filefaults.h"
-#include "support/qt_printers.h"
 #include "town/form3.h"
 
 namespace {
@@ -380,7 +379,7 @@ TEST_F(PlayersTest, AScreenThatCannotLoadGivesTheLoadMessageOnce) {
         EXPECT_TRUE(boxes().empty());
         ASSERT_TRUE(loaded(c.screen));
         EXPECT_TRUE(runtime().load(c.screen).Visible());
-        if (c.throughPortal) EXPECT_TRUE(vb::form<Form1>().Mapa.Visible());
+        if (c.throughPortal) { EXPECT_TRUE(vb::form<Form1>().Mapa.Visible()); }
     }
 }
 

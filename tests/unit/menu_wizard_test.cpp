@@ -8,7 +8,6 @@
 #include "menu_fixture.h"
 #include "platform/paths.h"
 #include "platform/picture.h"
-#include "support/qt_printers.h"
 
 namespace {
 

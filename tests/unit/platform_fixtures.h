@@ -6,16 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include "platform/errors.h"
 #include "platform/paths.h"
-
-// Readable failure messages: texts as UTF-8, bytes with escapes.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-inline void PrintTo(const QByteArray& bytes, std::ostream* os) {
-    *os << '"' << QString::fromLatin1(bytes.toPercentEncoding(" ")).toStdString() << '"';
-}
 
 class TempGameDir : public ::testing::Test {
 protected:

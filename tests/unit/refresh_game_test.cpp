@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/gamelock.h"
-#include "support/qt_printers.h"
 
 namespace {
 

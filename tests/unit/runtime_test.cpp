@@ -32,8 +32,8 @@ public:
           Check(*this, nullptr, "Check"), Slots(*this, nullptr, "Slots", 0, 2), Pick(*this, nullptr, "Pick", 2),
           Typed(*this, nullptr, "Typed"), Lines(*this, nullptr, "Lines") {
         Note.setCaption("designed");
-        Fast.Tick = [this] { journal.push_back(QString("fast %1").arg(vb::clockMs())); };
-        Slow.Tick = [this] { journal.push_back(QString("slow %1").arg(vb::clockMs())); };
+        Fast.Tick = [] { journal.push_back(QString("fast %1").arg(vb::clockMs())); };
+        Slow.Tick = [] { journal.push_back(QString("slow %1").arg(vb::clockMs())); };
         Check.Click = [this] { journal.push_back(QString("check %1").arg(Check.Value())); };
         Slots.Click = [](int index) { journal.push_back(QString("slot %1").arg(index)); };
     }

@@ -39,7 +39,7 @@ TEST_F(SplashTest, HandsOverAfterFourSeconds) {
 }
 
 TEST_F(SplashTest, AClickAnywhereHandsOverAtOnce) {
-    for (const QString& name : {"Label1", "Label2", "Label3", "Label4", "Picture1", "Menu", ""}) {
+    for (const QString name : {"Label1", "Label2", "Label3", "Label4", "Picture1", "Menu", ""}) {
         SCOPED_TRACE(name.toStdString());
         restart();
         Form7& splash = start();

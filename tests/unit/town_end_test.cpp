@@ -138,7 +138,7 @@ TEST_F(TownEnd, AScoreFileThatCannotBeWrittenIsToldAndTheEndGoesOn) {
         restart();
         QDir(gameDir()).rmdir("Vitez.bod");
         saveWinner();
-        if (folderInItsPlace) ASSERT_TRUE(QDir(gameDir()).mkdir("Vitez.bod"));
+        if (folderInItsPlace) { ASSERT_TRUE(QDir(gameDir()).mkdir("Vitez.bod")); }
         showTown("Vitez");
         if (!folderInItsPlace) vb::FileFaults::failOn("/.Vitez.bod.novy");
         advance(500);

@@ -116,7 +116,7 @@ TEST_F(TownRestore, ASaveItCannotUseSendsThePlayerBackToTheMenu) {
         EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8("Varhelin | Vyskytla se chyba při načítání hry!")});
         EXPECT_FALSE(runtime().isLoaded("Form3"));
         EXPECT_TRUE(runtime().isLoaded("Form2"));
-        if (*level) EXPECT_EQ(saveFile("Postava.sav"), before);
+        if (*level) { EXPECT_EQ(saveFile("Postava.sav"), before); }
     }
 }
 

@@ -126,7 +126,7 @@ TEST_F(TownWorldEntry, DarionsPalaceWaitsForWorldEleven) {
                                     "Varhelin | Do Darionova paláce můžeš až když projdeš Branou ve Světě 11!"));
             EXPECT_EQ(u.lblSvet.Caption(), "Svet1");
         }
-        if (QString(c.outcome) == "enter") EXPECT_EQ(vb::form<Form1>().Level.Caption(), "Svet12");
+        if (QString(c.outcome) == "enter") { EXPECT_EQ(vb::form<Form1>().Level.Caption(), "Svet12"); }
     }
 }
 

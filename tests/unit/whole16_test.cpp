@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "core/whole16.h"
-#include "support/qt_printers.h"
 
 namespace {
 

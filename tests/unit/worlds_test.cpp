@@ -13,7 +13,6 @@
 #include "adventure/form1.h"
 #include "platform/textfile.h"
 #include "support/game_fixture.h"
-#include "support/qt_printers.h"
 
 namespace {
 

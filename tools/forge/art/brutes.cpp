@@ -97,7 +97,6 @@ Canvas ohnivyGolem() {
 
 Canvas pekelnyKostlivec() {
     Canvas c;
-    const Pose p;
     const Ramp bones = ramp(rgb(0xd8b8a0)), rust = ramp(rgb(0x7a3a24));
     // Bones: legs, ribs and arms as thin struts, a rusted breastplate half hiding the ribs.
     c.shade(Mask().rect(13, 21, 2, 6).rect(17, 21, 2, 6), bones);

@@ -63,7 +63,6 @@ Canvas arcimag() {
 
 Canvas pseudoCarodej() {
     Canvas c;
-    const Pose p;
     // A wraith of a sorcerer: a tattered robe with nobody inside, dissolving towards the hem.
     const Ramp robe = ramp(rgb(0x4a2a6a));
     c.shade(Mask().poly({{12, 12}, {19, 12}, {24, 22}, {26, 27}, {6, 27}, {8, 22}}), robe);

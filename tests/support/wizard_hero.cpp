@@ -1,10 +1,8 @@
 #include "support/wizard_hero.h"
 
-#include "profiles/record.h"
 #include "profiles/savefolder.h"
 
-void saveWizardHero(const QString& world, const QString& name) {
-    profiles::makeSaveFolder(name);
+profiles::PostavaSav wizardHero(const QString& world, const QString& name) {
     profiles::PostavaSav hero;
     hero.JmenoHrace = name;
     hero.UtokMecem = "3";
@@ -18,7 +16,12 @@ void saveWizardHero(const QString& world, const QString& name) {
     hero.Skusenosti = "0";
     hero.Potreba = "1000";
     hero.Level = world;
-    profiles::writeCharacterFile(name, hero);
+    return hero;
+}
+
+void saveWizardHero(const QString& world, const QString& name) {
+    profiles::makeSaveFolder(name);
+    profiles::writeCharacterFile(name, wizardHero(world, name));
     profiles::writeKey(name, "Obtiznost", "2");
     profiles::writeKey(name, "Vec", "nic");
     profiles::writeKey(name, "Rasa", QString::fromUtf8("Kouzelník"));

@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 #include "profiles/player_save.h"
 #include "profiles/savefolder.h"
+#include "support/wizard_hero.h"
 
 using namespace profiles;
 
@@ -49,22 +50,7 @@ protected:
 };
 
 // The values the wizard shows for the new player "Hrdina".
-PostavaSav hrdina() {
-    PostavaSav p;
-    p.JmenoHrace = "Hrdina";
-    p.UtokMecem = "3";
-    p.UtokMagie = "1";
-    p.Obrana = "4";
-    p.Zivoty = "16";
-    p.MaxZivoty = "16";
-    p.Penize = "125";
-    p.Inventar = {"lektvar", "lektvar", "lektvar", "nic", "nic", "nic", "nic", "nic", "nic", "nic"};
-    p.Uroven = "1";
-    p.Skusenosti = "0";
-    p.Potreba = "1000";
-    p.Level = "Svet1";
-    return p;
-}
+PostavaSav hrdina() { return wizardHero(); }
 
 // One save of the hero that appends a world name to Hlavni.sav.
 void appendWorld(const QString& jmeno, const QString& svet) {

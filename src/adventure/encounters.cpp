@@ -1,11 +1,11 @@
 // StretObjektu: the hero meets an object of the map: the key, gold, a pick-up, a quest character
 // or a monster.
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "adventure/form1.h"
 #include "adventure/roll.h"
-#include "core/whole16.h"
 #include "platform/numbers.h"
 #include "profiles/player_save.h"
 
@@ -135,7 +135,9 @@ void Form1::odeberObjekt(int index, int puda) {
     objekt.setLeft(-1000);
 }
 
-void Form1::pridejZlato(int kolik) { lblPenize.setCaption(core::zlatoPo(lblPenize.Caption(), kolik)); }
+// The purse has no limit of its own (the smith's sales and the end reward take it far past 16 bits),
+// so gold found, looted or given is paid whole, as the messages say it was.
+void Form1::pridejZlato(int kolik) { lblPenize.setCaption(vb::numText(std::nearbyint(vb::Val(lblPenize.Caption())) + kolik)); }
 
 void Form1::pridejZkusenosti(int kolik) {
     lblSkusenosti.setCaption(QString::number(qint64(vb::Val(lblSkusenosti.Caption())) + kolik));

@@ -1,7 +1,6 @@
 // The quest dialogues of the bard, the mage Dahak and the dwarf Maník: accept, hand in, refuse and
 // close.
 #include "adventure/form1.h"
-#include "core/whole16.h"
 #include "platform/numbers.h"
 
 namespace {

@@ -12,11 +12,4 @@ QString soucet16(const QString& hodnota, int kolik) {
     return QString::number(qint64(std::clamp(soucet, double(kNejmensi16), double(kNejvetsi16))));
 }
 
-QString zlatoPo(const QString& zlato, double zmena) {
-    const double mame = std::nearbyint(vb::Val(zlato));
-    double nove = mame + std::nearbyint(zmena);
-    if (zmena > 0 && nove > kNejvetsi16) nove = std::max(mame, double(kNejvetsi16));
-    return vb::numText(nove);
-}
-
 }  // namespace core

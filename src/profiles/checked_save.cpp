@@ -26,10 +26,11 @@ QStringList radkySouboru(const QString& jmeno, const QString& nazev) {
 PostavaSav nactiZkontrolovanouHru(const QString& jmeno) {
     const std::optional<PostavaSav> p = zkontrolujPostavu(radkySouboru(jmeno, "Postava.sav"), jmeno);
     if (!p) odmitni(jmeno, "Postava.sav");
-    for (const char* ini : {"Svety.ini", "Hlavni.ini"})
-        if (!zkontrolujIni(radkySouboru(jmeno, ini), ini)) odmitni(jmeno, ini);
-    if (!zkontrolujSvety(radkySouboru(jmeno, "Hlavni.sav"))) odmitni(jmeno, "Hlavni.sav");
-    if (!zkontrolujPozice(radkySouboru(jmeno, "Nedokonceno.lvl"))) odmitni(jmeno, "Nedokonceno.lvl");
+    const QStringList svety = radkySouboru(jmeno, "Svety.ini");
+    if (!zkontrolujIni(svety, "Svety.ini")) odmitni(jmeno, "Svety.ini");
+    if (!zkontrolujIni(radkySouboru(jmeno, "Hlavni.ini"), "Hlavni.ini")) odmitni(jmeno, "Hlavni.ini");
+    if (pouzijePozice(*p, svety) && !zkontrolujPozice(radkySouboru(jmeno, "Nedokonceno.lvl")))
+        odmitni(jmeno, "Nedokonceno.lvl");
     return *p;
 }
 

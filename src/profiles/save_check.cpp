@@ -96,7 +96,10 @@ std::optional<PostavaSav> zkontrolujPostavu(const QStringList& radky, const QStr
                        && celeCislo(p.MaxZivoty, 0, kNejvetsi16) && celaHodnota(p.Penize, 0, kNejvetsi32)
                        && celeCislo(p.Uroven, 1, 31) && celaHodnota(p.Skusenosti, 0, kNejvetsi32)
                        && celeCislo(p.Potreba, 0, kNejvetsi32);
-    if (!cisla || p.JmenoHrace != slozka) return std::nullopt;
+    if (!cisla) return std::nullopt;
+    // The town takes the folder's name and its first save writes it into line 1; a save made in a
+    // world would send its saves into the folder its line 1 names.
+    if (p.JmenoHrace != slozka && p.Level != "Vyber") return std::nullopt;
     if (p.Level != "Vyber") {
         const std::optional<QString> svet = nazevSveta(p.Level);
         if (!svet) return std::nullopt;
@@ -105,22 +108,19 @@ std::optional<PostavaSav> zkontrolujPostavu(const QStringList& radky, const QStr
     return p;
 }
 
+QString hodnotaKlice(const QStringList& radky, const QString& klic) {
+    const KlicIni& k = klicIni(klic);
+    return vb::profileString(radky, SekceIni, klic, k.vychozi, k.buffer);
+}
+
 bool zkontrolujIni(const QStringList& radky, const QString& soubor) {
-    for (const QString& klic : klice(soubor)) {
-        const KlicIni& k = klicIni(klic);
-        if (!platnaHodnota(klic, vb::profileString(radky, SekceIni, klic, k.vychozi, k.buffer))) return false;
-    }
+    for (const QString& klic : klice(soubor))
+        if (!platnaHodnota(klic, hodnotaKlice(radky, klic))) return false;
     return true;
 }
 
-std::optional<QStringList> zkontrolujSvety(const QStringList& radky) {
-    QStringList svety;
-    for (const QString& radek : radky) {
-        const std::optional<QString> svet = nazevSveta(radek);
-        if (!svet) return std::nullopt;
-        svety << *svet;
-    }
-    return svety;
+bool pouzijePozice(const PostavaSav& postava, const QStringList& svety) {
+    return postava.Level != "Vyber" && vb::Val(hodnotaKlice(svety, "Nedohrano")) == 1;
 }
 
 bool zkontrolujPozice(const QStringList& radky) {

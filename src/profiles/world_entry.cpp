@@ -19,10 +19,12 @@ void Form3::lblOK_Click() {
         }
         const QString jmeno = lblHrac.Caption();
         // The town's save and the new visit's "nothing taken yet" are one save; a save that cannot
-        // be written is told and the hero stays in the town.
+        // be written is told and the hero stays in the town. Positions left from elsewhere (the gate
+        // removes its own) belong to no object of the new visit, so they go with it.
         profiles::PlayerSave ulozeni(jmeno);
         doUlozeni(ulozeni);
         ulozeni.key("Nedohrano", "0");
+        ulozeni.deletePositions();
         if (!ulozeni.commitOrTell()) return;
         profiles::PostavaSav p = profiles::readCharacterFile(jmeno);
         p.Level = lblSvet.Caption();

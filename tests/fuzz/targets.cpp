@@ -82,11 +82,19 @@ void postava(const std::uint8_t* data, std::size_t size) {
     require(again && again->radky() == p->radky(), "a checked character passes again");
 }
 
-// Hlavni.sav: the world list, each name as the game spells it.
+// Hlavni.sav: any lines load (the restore only compares them with world names); a name matches its
+// world in any letter case, and the gate key's line, appended to a file that ends its last line,
+// follows every line the file held.
 void hlavniSav(const std::uint8_t* data, std::size_t size) {
-    const std::optional<QStringList> svety = profiles::zkontrolujSvety(vb::decodeLines(bytes(data, size)));
-    if (!svety) return;
-    for (const QString& svet : *svety) require(profiles::nazevSveta(svet) == svet, "a listed world is a world");
+    const QByteArray file = bytes(data, size);
+    const QStringList lines = vb::decodeLines(file);
+    for (const QString& line : lines) {
+        const std::optional<QString> svet = profiles::nazevSveta(line);
+        require(!svet || svet->compare(line, Qt::CaseInsensitive) == 0, "a line names only its own world");
+    }
+    if (!file.isEmpty() && !file.endsWith('\n')) return;
+    const QStringList after = vb::decodeLines(file + vb::encodeLines({"Svet3"}));
+    require(after == QStringList(lines) << "Svet3", "the key's line follows the lines the file held");
 }
 
 // Nedokonceno.lvl: positions the restore compares as numbers.

@@ -1,6 +1,8 @@
 // Values that the screens read harmlessly continue from the menu and play as the game reads them:
 // an unknown or empty item code, an empty equipped item, a world count that is no number or above
-// 2, a Nedohrano other than 0 and 1, an unknown race or quest value, a mana above the bar's 200;
+// 2, a Nedohrano other than 0 and 1, an unknown race or quest value, a town save whose first line
+// names another player, world list lines that name no world, positions that are none in a town
+// save, a mana above the bar's 200;
 // and a save in the exact bytes the previous build wrote with the placeholder blade "Mečík" in the
 // bag.
 #include <QDir>
@@ -231,6 +233,53 @@ TEST_F(ContinueValues, EachValueTheScreensReadHarmlesslyContinuesAndPlays) {
              EXPECT_EQ(iniKey("Rasa"), "Elf");
              EXPECT_EQ(iniKey("Ukol1"), QString::fromUtf8("Možná"));
              EXPECT_EQ(iniKey("Tag2"), QString::fromUtf8("meč"));
+         }},
+        {"a town save whose first line names another player", "Vyber",
+         [&] {
+             profiles::PostavaSav hero = profiles::readCharacterFile("Hrdina");
+             hero.JmenoHrace = QString::fromUtf8("Jiný");
+             profiles::writeCharacterFile("Hrdina", hero);
+         },
+         [&] {
+             // The town takes the name the menu chose, and its restore's save writes it into line 1.
+             ASSERT_TRUE(continuedInto("Form3"));
+             EXPECT_EQ(vb::form<Form3>().lblHrac.Caption(), "Hrdina");
+             EXPECT_EQ(saveFile("Postava.sav")[0], "Hrdina");
+             EXPECT_FALSE(QDir(gameDir() + QString::fromUtf8("/Save/Jiný")).exists());
+         }},
+        {"world list lines that name no world", "Svet1",
+         [&] { writeSaveFile("Hlavni.sav", {"svet1", "", "Ukoly"}); },
+         [&] {
+             // They match nothing; the listed world still has its gate open, and the list is kept.
+             ASSERT_TRUE(continuedInto("Form1"));
+             Form1& f = vb::form<Form1>();
+             EXPECT_TRUE(f.Mapa.Visible());
+             EXPECT_EQ(f.Mapa.Tag(), "odemceno");
+             saveInWorld(f);
+             EXPECT_EQ(saveFile("Hlavni.sav"), (QStringList{"svet1", "", "Ukoly"}));
+         }},
+        {"positions that are none, in a town save", "Vyber",
+         [&] {
+             setKey("Nedohrano", "1");
+             writeSaveFile("Nedokonceno.lvl", {" 480 ", " hodne ", " 960 "});
+         },
+         [&] {
+             // The town never reads them, and the world entry takes them away, so they never reach a
+             // restore: the world is played, saved and continued again.
+             ASSERT_TRUE(continuedInto("Form3"));
+             click(vb::form<Form3>().Svet1);
+             advance(1000);
+             Form1& f = vb::form<Form1>();
+             ASSERT_TRUE(f.Mapa.Visible());
+             EXPECT_FALSE(QFile::exists(savePath("Hrdina/Nedokonceno.lvl")));
+             for (int i = 0; i < 3; ++i) key(f, vb::vbKeyRight);
+             EXPECT_EQ(f.lblHlavniInfo.Caption(), QString::fromUtf8("Našel jsi lektvar."));
+             saveInWorld(f);
+             EXPECT_EQ(saveFile("Nedokonceno.lvl"), (QStringList{" 1440 ", " 6240 "}));
+             click(f.UkazMenu);
+             click(f.lblDoMenu);
+             ASSERT_TRUE(continuedInto("Form1"));
+             EXPECT_EQ(vb::form<Form1>().Objekt(1).Left(), -1000);
          }},
         {"a mana of 250", "Svet1", [&] { writeSaveFile("Hlavni.ini", {"[Varhelin]", "Mana=250"}); },
          [&] {

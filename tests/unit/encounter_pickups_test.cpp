@@ -57,16 +57,19 @@ TEST_F(EncounterPickups, GoldAddsThirtySixToEightyFiveAndLeavesTheEmptiedSpot) {
     EXPECT_TRUE(cellIs(f.Mapa, kStartLeft, kStartTop, {{f.Krajina.at(0).ListImage(23)}, {f.Objekty.ListImage(38)}}));
 }
 
-// A purse above the largest sum (a save of an older game) is never cut back by a pick-up.
-TEST_F(EncounterPickups, GoldStopsAtTheLargestSumTheGameCanHold) {
-    for (const auto& [before, after] : {std::pair{"32750", "32767"}, std::pair{"40000", "40000"}}) {
+// The purse has no 16-bit limit: two piles found with 32760 gold, or with more, are both paid whole.
+TEST_F(EncounterPickups, GoldIsPaidWholeWhateverThePurseHolds) {
+    for (const int before : {32760, 40000}) {
         SCOPED_TRACE(before);
         restart();
-        Form1& f = inWorld({{0, 13, "2"}});
-        f.lblPenize.setCaption(before);
+        Form1& f = inWorld({{0, 13, "2"}, {0, 13, "2"}});
+        f.lblPenize.setCaption(QString::number(before));
+        const quint32 first = kostky::dalsi(vb::rndState());
+        const int rolls = kostky::hod(first, 50) + kostky::hod(kostky::dalsi(first), 50);
         meet(f);
-        EXPECT_EQ(f.lblPenize.Caption(), after);
-        EXPECT_EQ(f.Objekt(0).Left(), -1000);
+        EXPECT_EQ(f.lblPenize.Caption(), QString::number(before + 2 * 36 + rolls));
+        EXPECT_EQ(f.lblHlavniInfo.Caption(), QString::fromUtf8("Sebral jsi trochu zlata."));
+        EXPECT_EQ(f.Objekt(1).Left(), -1000);
         EXPECT_FALSE(runtime().ended());
     }
 }

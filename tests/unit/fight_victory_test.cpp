@@ -60,15 +60,17 @@ TEST_F(FightVictory, TheLootRollsEdges) {
     }
 }
 
-// Looted gold is a 16-bit sum: it stops at 32767, never cuts a larger purse and never ends the game.
-TEST_F(FightVictory, LootedGoldStopsAtTheLargestSum) {
+// Looted gold is paid whole, whatever the purse holds: the message says the hero took it all.
+TEST_F(FightVictory, LootedGoldIsPaidWholeAboveTheSixteenBitRange) {
     Form1& f = fighting("4");
-    for (const auto& [before, after] : {std::pair{"32760", "32767"}, std::pair{"40000", "40000"}}) {
+    for (const int before : {32760, 40000}) {
         SCOPED_TRACE(before);
-        f.lblPenize.setCaption(before);
-        kill(f, seedFor([](const Korist& k) { return k.o == 60 && k.zlato > 10; }));
+        f.lblPenize.setCaption(QString::number(before));
+        const double seed = seedFor([](const Korist& k) { return k.o == 60 && k.zlato > 10; });
+        const Korist expected = loot(vb::rndState(), seed);
+        kill(f, seed);
         ASSERT_TRUE(f.lblZabito1.Caption().endsWith(QString::fromUtf8("všechny peníze.")));
-        EXPECT_EQ(f.lblPenize.Caption(), after);
+        EXPECT_EQ(f.lblPenize.Caption(), QString::number(before + expected.zlato));
         EXPECT_FALSE(runtime().ended());
         f.lblZabito1.setCaption(QString::fromUtf8(kVitezstvi));
     }

@@ -91,8 +91,9 @@ TEST_F(QuestDialogue, ACarriedOrEquippedFluteDoesNotCount) {
     EXPECT_EQ(f.lblPenize.Caption(), "125");
 }
 
-TEST_F(QuestDialogue, TheBardsGoldStopsAtTheTopOfItsRange) {
-    for (const auto& [before, after] : {std::pair{"32600", "32767"}, std::pair{"40000", "40000"}}) {
+// "Tady máš 300 zlatých." is true whatever the purse already holds.
+TEST_F(QuestDialogue, TheBardPaysHisThreeHundredWhole) {
+    for (const auto& [before, after] : {std::pair{"32600", "32900"}, std::pair{"40000", "40300"}}) {
         SCOPED_TRACE(before);
         restart();
         Form1& f = questWorld({"Ano", "Ne", "Ne"});

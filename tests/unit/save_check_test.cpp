@@ -34,6 +34,10 @@ TEST(SaveCheck, CharacterLinesOutOfTheirDomainAreRefused) {
         EXPECT_FALSE(zkontrolujPostavu(lines, "Hrdina")) << c.line << " " << c.value;
     }
     EXPECT_FALSE(zkontrolujPostavu(hero().mid(0, 20), "Hrdina"));
+    // A save made in the town may name another player: the town takes the folder's name.
+    QStringList town = hero("Vyber");
+    town[0] = QString::fromUtf8("Jiný");
+    EXPECT_TRUE(zkontrolujPostavu(town, "Hrdina"));
 }
 
 TEST(SaveCheck, TheGamesOwnCharacterPassesWithTheWorldSpelledAsTheGameSpellsIt) {
@@ -91,11 +95,7 @@ TEST(SaveCheck, IniValuesPassUnlessReadingThemWouldEndTheGame) {
     EXPECT_TRUE(profiles::zkontrolujIni({}, "Hlavni.ini"));
 }
 
-TEST(SaveCheck, WorldListAndPositions) {
-    EXPECT_EQ(profiles::zkontrolujSvety({"Svet1", "svet3", "Svet3"}), QStringList({"Svet1", "Svet3", "Svet3"}));
-    EXPECT_EQ(profiles::zkontrolujSvety({}), QStringList());
-    for (const QStringList& bad : {QStringList{"Svet1", "Svet13"}, QStringList{"Svet1", ""}, QStringList{"Vyber"}})
-        EXPECT_FALSE(profiles::zkontrolujSvety(bad)) << bad.join(',').toStdString();
+TEST(SaveCheck, Positions) {
     EXPECT_TRUE(profiles::zkontrolujPozice({" 480 ", " 6240 ", "-1000 ", " 0 "}));
     EXPECT_TRUE(profiles::zkontrolujPozice({}));
     for (const QStringList& bad : {QStringList{" 480 "}, QStringList{" 480 ", " x "}, QStringList{" 40000 ", " 0 "},
@@ -145,15 +145,16 @@ TEST_F(ContinueCheck, ASaveTheGameCannotUseIsRefused) {
         {"Nedohrano beyond a double", "Svety.ini", {"[Varhelin]", "Nedohrano=9e999"}},
         {"text for mana", "Hlavni.ini", {"[Varhelin]", "Ukol1=Možná", "Mana=plno"}},
         {"mana beyond single precision", "Hlavni.ini", {"[Varhelin]", "Mana=1e39"}},
-        {"no world listed", "Hlavni.sav", {"Svet1", "Svet99"}},
-        {"no number", "Nedokonceno.lvl", {" 480 ", " hodne "}},
-        {"half a position", "Nedokonceno.lvl", {" 480 ", " 480 ", " 960 "}},
+        {"no number, applied in a world", "Nedokonceno.lvl", {" 480 ", " hodne "}},
+        {"half a position, applied in a world", "Nedokonceno.lvl", {" 480 ", " 480 ", " 960 "}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
         savePlayer("Hrdina", hero());
         writeFile(c.file, c.lines);
+        // Positions are read only by a restore in a world whose save holds some.
+        if (QString(c.file) == "Nedokonceno.lvl") writeFile("Svety.ini", {"[Varhelin]", "Nedohrano=1"});
         const QStringList before = vb::readLines(savePath(QString("Hrdina/") + c.file));
         continueHero();
         EXPECT_FALSE(runtime().ended());

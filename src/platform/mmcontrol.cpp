@@ -1,10 +1,11 @@
 #include "platform/mmcontrol.h"
 
-#include <QLibrary>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QSet>
 #include <cstring>
+#include <dlfcn.h>
 
 #include "platform/paths.h"
 
@@ -33,14 +34,23 @@ void onceForMediaWarnings(QtMsgType type, const QMessageLogContext& context, con
     if (nextHandler) nextHandler(type, context, message);
 }
 
-// The real player from the module beside the executable, or none (said once) when it is missing.
+// The module beside the executable, opened by its exact name: QLibrary would also try other names
+// and word its failure in the catalogue's language, not in the game's terminal lines' English.
+NewSoundPlayer* soundModule() {
+    const QString path = GameDir() + "/varhelin-sound.so";
+    if (!QFile::exists(path)) {
+        qWarning("Varhelin: plays without sound: %s is missing.", qPrintable(path));
+        return nullptr;
+    }
+    void* module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    void* entry = module ? dlsym(module, kNewSoundPlayer) : nullptr;
+    if (!entry) qWarning("Varhelin: plays without sound: %s cannot be loaded (%s).", qPrintable(path), dlerror());
+    return reinterpret_cast<NewSoundPlayer*>(entry);
+}
+
+// The real player from the module, or none (said once) when it cannot be had.
 std::unique_ptr<SoundPlayer> newSoundPlayer() {
-    static NewSoundPlayer* const create = [] {
-        QLibrary module(GameDir() + "/varhelin-sound.so");
-        auto* entry = reinterpret_cast<NewSoundPlayer*>(module.resolve(kNewSoundPlayer));
-        if (!entry) qWarning().noquote() << "Varhelin: plays without sound:" << module.errorString();
-        return entry;
-    }();
+    static NewSoundPlayer* const create = soundModule();
     if (!create) return nullptr;
     std::unique_ptr<SoundPlayer> player(create());
     // Without a sound server Qt's media stack warns three ways about one cause, and again at every

@@ -146,14 +146,28 @@ INSTANTIATE_TEST_SUITE_P(
                       NoWindow{"WaylandWithoutX", "", "wayland-97", "there is no desktop display (DISPLAY is not set)."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Without a sound server the game plays on in silence and says so in one line, however often its
-// song is asked to play: the menu starts it, and restarts it every second while it counts as stopped.
-TEST(GameStart, WithoutSoundServerSaysSoInOneLine) {
+// Without a sound server, or without its sound module, the game plays on in silence and says why in
+// one line, however often its song is asked to play: the menu starts it, and restarts it every second
+// while it counts as stopped.
+struct NoSound {
+    const char* name;
+    bool module;  // varhelin-sound.so beside the executable
+    const char* says;  // %1: the game folder
+};
+void PrintTo(const NoSound& c, std::ostream* os) { *os << c.name; }
+
+class GameStartWithoutSound : public ::testing::TestWithParam<NoSound> {};
+
+TEST_P(GameStartWithoutSound, SaysWhyInOneLine) {
+    const NoSound& c = GetParam();
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
     const QString built = VARHELIN_BUILT_GAME_DIR, game = tmp.filePath("game");
     ASSERT_TRUE(QDir().mkpath(game + "/Save"));
-    for (const char* file : {"varhelin", "varhelin-sound.so"}) ASSERT_TRUE(QFile::copy(built + "/" + file, game + "/" + file));
+    ASSERT_TRUE(QFile::copy(built + "/varhelin", game + "/varhelin"));
+    if (c.module) {
+        ASSERT_TRUE(QFile::copy(built + "/varhelin-sound.so", game + "/varhelin-sound.so"));
+    }
     for (const char* folder : {"Data", "Maps", "Zvuk"}) ASSERT_TRUE(QFile::link(built + "/" + folder, game + "/" + folder));
     ASSERT_TRUE(QDir().mkpath(tmp.filePath("config/Varhelin")));
     QFile settings(tmp.filePath("config/Varhelin/Varhelin.ini"));
@@ -189,5 +203,12 @@ TEST(GameStart, WithoutSoundServerSaysSoInOneLine) {
     QStringList lines = QString::fromUtf8(said).split('\n', Qt::SkipEmptyParts);
     // Qt's offscreen platform, which only tests use, has its own say about windows.
     lines.removeIf([](const QString& line) { return line.startsWith("This plugin does not support"); });
-    EXPECT_EQ(lines, QStringList{"Varhelin: no sound server (PulseAudio or PipeWire) answers; the game goes on without sound."});
+    EXPECT_EQ(lines, QStringList{QString(c.says).replace("%1", game)});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sound, GameStartWithoutSound,
+    ::testing::Values(NoSound{"NoSoundServer", true,
+                              "Varhelin: no sound server (PulseAudio or PipeWire) answers; the game goes on without sound."},
+                      NoSound{"NoSoundModule", false, "Varhelin: plays without sound: %1/varhelin-sound.so is missing."}),
+    [](const auto& info) { return std::string(info.param.name); });

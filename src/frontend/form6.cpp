@@ -48,6 +48,7 @@ Form6::Form6()
     Hudba.setVisible(false);
     // A cancelled dialog is an error, which the choose button reports as no song chosen.
     Dialog1.setCancelError(true);
+    Dialog1.keepInSight(lblNahraj);
     for (vb::PictureBox* button : {&lblNahraj, &lblSmaz, &lblZpet}) vb::pressLook(*button);
     chbHudbaVyp.Click = [this] { chbHudbaVyp_Click(); };
     chbZvuky.Click = [this] { chbZvuky_Click(); };

@@ -5,7 +5,10 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
+#include <QScreen>
+#include <QStyle>
 #include <QTreeView>
+#include <algorithm>
 
 #include "platform/errors.h"
 #include "platform/form.h"
@@ -38,11 +41,12 @@ public:
 };
 
 // Qt's own dialog, not the desktop's: it speaks the game's Czech whatever the desktop speaks, and it
-// belongs to the screen's window. The filter offers what the set-up's GStreamer plugins decode: no
-// MIDI synthesizer is installed.
-QString chooseSong(QWidget* screen) {
-    QFileDialog dialog(screen, "Vyber skladbu", QString(), "Hudba (*.mp3 *.wav *.ogg);;Vše (*)");
+// belongs to the screen's window. It offers only what the set-up's GStreamer plugins decode (no MIDI
+// synthesizer is installed), in either letter case, as Qt's filters match the case they are given.
+QString chooseSong(QWidget* screen, const Control* inSight) {
+    QFileDialog dialog(screen, "Vyber skladbu", QString(), "Hudba (*.mp3 *.MP3 *.wav *.WAV *.ogg *.OGG)");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setProxyModel(new FileColumnsInCzech(&dialog));
     // Czech sizes, types and dates are wider than Qt's default columns: each of them gets the width
@@ -53,9 +57,26 @@ QString chooseSong(QWidget* screen) {
         columns->setSectionResizeMode(0, QHeaderView::Stretch);
         for (int c = 1; c < columns->count(); ++c) columns->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     }
+    if (inSight && inSight->widget() && screen && screen->screen()) {
+        const QWidget* control = inSight->widget();
+        const int below = control->mapToGlobal(QPoint(0, control->height())).y();
+        const QRect place = placeBeneath(dialog.sizeHint(), dialog.minimumSizeHint(), screen->screen()->availableGeometry(),
+                                         below, dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
+        dialog.resize(place.size());
+        dialog.move(place.topLeft());
+    }
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 }  // namespace
+
+QRect placeBeneath(const QSize& wanted, const QSize& smallest, const QRect& desktop, int below, int titleBar) {
+    constexpr int gap = 6;
+    const int room = desktop.bottom() + 1 - below - gap - titleBar;
+    const int height = std::clamp(room, smallest.height(), std::max(wanted.height(), smallest.height()));
+    const int width = std::min(wanted.width(), desktop.width());
+    const int top = std::max(desktop.top(), std::min(below + gap, desktop.bottom() + 1 - titleBar - height));
+    return {desktop.left() + (desktop.width() - width) / 2, top, width, height};
+}
 
 CommonDialog::CommonDialog(Form& form, Control* container, const QString& name) : Control(form, container, name) {
     setVisible(false);
@@ -64,7 +85,7 @@ CommonDialog::CommonDialog(Form& form, Control* container, const QString& name) 
 void CommonDialog::setChooser(std::function<QString()> c) { chooser() = std::move(c); }
 
 void CommonDialog::ShowOpen() {
-    const QString chosen = chooser() ? chooser()() : chooseSong(form().widget());
+    const QString chosen = chooser() ? chooser()() : chooseSong(form().widget(), inSight_);
     fileName_ = chosen;
     if (chosen.isEmpty() && cancelError_) throw RuntimeError(errCancel);
 }

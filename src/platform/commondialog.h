@@ -1,5 +1,6 @@
 #pragma once
 // The file-open dialog of the options screen.
+#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -18,6 +19,9 @@ public:
     // Lets the player choose a file; a cancelled dialog leaves FileName empty, or is run-time
     // error 32755 when CancelError is set.
     void ShowOpen();
+    // The dialog opens beneath `control`, so it and what lies above it stay in sight (a dialog
+    // centred on a screen would hide the small panel that opened it).
+    void keepInSight(const Control& control) { inSight_ = &control; }
 
     // Tests and the driver answer the dialog instead of a player: the chosen path, or empty for cancel.
     static void setChooser(std::function<QString()> chooser);
@@ -25,6 +29,12 @@ public:
 private:
     QString fileName_;
     bool cancelError_ = false;
+    const Control* inSight_ = nullptr;
 };
+
+// Where a dialog goes beneath the desktop line `below` (pixels): under it with a small gap, as tall
+// as the desktop leaves there within its `wanted` and `smallest` heights, centred across; raised only
+// as far as its smallest size needs. `titleBar` is the window manager's frame above the dialog.
+QRect placeBeneath(const QSize& wanted, const QSize& smallest, const QRect& desktop, int below, int titleBar);
 
 }  // namespace vb

@@ -4,6 +4,7 @@
 // would instantiate GoogleTest's printer for QString differently from the others, and the linker
 // would keep just one of the two.
 #include <QByteArray>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <ostream>
@@ -15,4 +16,7 @@ inline void PrintTo(const QStringList& list, std::ostream* os) {
 // Bytes with escapes.
 inline void PrintTo(const QByteArray& bytes, std::ostream* os) {
     *os << '"' << QString::fromLatin1(bytes.toPercentEncoding(" ")).toStdString() << '"';
+}
+inline void PrintTo(const QRect& r, std::ostream* os) {
+    *os << r.width() << 'x' << r.height() << '+' << r.x() << '+' << r.y();
 }

@@ -176,6 +176,52 @@ TEST_F(Dialogs, TheSongsFileDialogSpeaksCzechAndBelongsToTheOptions) {
     EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8("Varhelin | Nebyla vybrána žádná skladba.")});
 }
 
+// The dialog lists only what the game plays, in either letter case (no MIDI file, which nothing here
+// can synthesize), and opens beneath the button that opened it, so the options stay in sight.
+TEST_F(Dialogs, TheSongsFileDialogOffersWhatPlaysAndLeavesTheOptionsInSight) {
+    QTemporaryDir songs;
+    for (const char* name : {"a.mp3", "B.MP3", "c.wav", "d.ogg", "e.mid", "F.MID", "g.midi", "h.txt"}) {
+        QFile file(songs.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    runtime().dispatch([] { vb::form<Form6>().Show(); });
+    Form6& options = vb::form<Form6>();
+    vb::CommonDialog::setChooser(nullptr);
+    QStringList names;
+    QRect dialogFrame;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        for (const QString& row : listedRows(*dialog, songs.path()).mid(1)) names << row.section(" | ", 0, 0);
+        dialogFrame = dialog->frameGeometry();
+        dialog->reject();
+    });
+    QTimer::singleShot(5000, [] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) dialog->reject();
+    });
+    click(options.lblNahraj);
+    names.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(names, QStringList({"a.mp3", "B.MP3", "c.wav", "d.ogg"}));
+    const QWidget* button = options.lblNahraj.widget();
+    EXPECT_GT(dialogFrame.top(), button->mapToGlobal(QPoint(0, button->height())).y());
+}
+
+// Beneath the line where there is room; shorter down to its smallest where there is less; raised
+// only where even its smallest would leave the desktop.
+TEST(DialogPlace, BeneathTheButtonAsTallAsTheDesktopAllows) {
+    const QSize wanted(600, 430), smallest(400, 250);
+    struct Case { QRect desktop; int below; QRect place; };
+    const Case cases[] = {
+        {QRect(0, 0, 1920, 1080), 560, QRect(660, 566, 600, 430)},
+        {QRect(0, 0, 1024, 768), 360, QRect(212, 366, 600, 372)},
+        {QRect(0, 0, 800, 600), 276, QRect(100, 282, 600, 288)},
+        {QRect(0, 0, 960, 540), 360, QRect(180, 260, 600, 250)},
+        {QRect(0, 0, 500, 300), 100, QRect(0, 20, 500, 250)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(vb::placeBeneath(wanted, smallest, c.desktop, c.below, 30), c.place) << c.desktop.width();
+}
+
 
 // Sizes like "23,4 KiB", types like "zvuk WAV" and the dates are wider than their column titles:
 // each column of the list is as wide as its widest entry, so none of them is cut to "zv...AV".

@@ -29,8 +29,12 @@ PostavaSav nactiZkontrolovanouHru(const QString& jmeno) {
     const QStringList svety = radkySouboru(jmeno, "Svety.ini");
     if (!zkontrolujIni(svety, "Svety.ini")) odmitni(jmeno, "Svety.ini");
     if (!zkontrolujIni(radkySouboru(jmeno, "Hlavni.ini"), "Hlavni.ini")) odmitni(jmeno, "Hlavni.ini");
-    if (pouzijePozice(*p, svety) && !zkontrolujPozice(radkySouboru(jmeno, "Nedokonceno.lvl")))
-        odmitni(jmeno, "Nedokonceno.lvl");
+    // Both lists are read even where their lines do not matter: every adventure restore reads the
+    // world list and every adventure save appends to the positions, so a file the game cannot read
+    // would only fail later.
+    radkySouboru(jmeno, "Hlavni.sav");
+    const QStringList pozice = radkySouboru(jmeno, "Nedokonceno.lvl");
+    if (pouzijePozice(*p, svety) && !zkontrolujPozice(pozice)) odmitni(jmeno, "Nedokonceno.lvl");
     return *p;
 }
 

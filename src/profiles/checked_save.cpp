@@ -1,36 +1,48 @@
 #include "profiles/checked_save.h"
 
+#include "platform/diskfile.h"
 #include "platform/errors.h"
+#include "platform/paths.h"
 #include "platform/textfile.h"
 #include "profiles/save_check.h"
+#include "profiles/save_files.h"
 #include "profiles/savefolder.h"
 
 namespace profiles {
 
-namespace {
-
-// The lines of a save file; an empty list when nothing of that name is there, which reads as the
-// defaults. Anything else there that cannot be read (a folder, a FIFO, no permission) is an error,
-// so a damaged file is told at once.
-QStringList radkySouboru(const QString& jmeno, const QString& nazev) {
-    const QString cesta = saveDir(jmeno) + '\\' + nazev;
-    return vb::entryExists(cesta) ? vb::readLines(cesta) : QStringList();
+std::variant<PostavaSav, QString> zkontrolujHru(const vb::SaveFiles::State& soubory, const QString& slozka) {
+    // The lines of a file; an empty list for a missing one, which reads as the defaults.
+    const auto radky = [&](const QString& nazev) {
+        const auto soubor = soubory.find(nazev);
+        return soubor == soubory.end() ? QStringList() : vb::decodeLines(soubor->second);
+    };
+    const std::optional<PostavaSav> p = zkontrolujPostavu(radky("Postava.sav"), slozka);
+    if (!p) return QString("Postava.sav");
+    for (const char* ini : {"Svety.ini", "Hlavni.ini"})
+        if (!zkontrolujIni(radky(ini), ini)) return QString(ini);
+    if (!zkontrolujSvety(radky("Hlavni.sav"))) return QString("Hlavni.sav");
+    if (!zkontrolujPozice(radky("Nedokonceno.lvl"))) return QString("Nedokonceno.lvl");
+    return *p;
 }
 
-[[noreturn]] void odmitni(const QString& jmeno, const QString& nazev) {
-    throw vb::RuntimeError(vb::errTypeMismatch, saveDir(jmeno) + '\\' + nazev);
+vb::SaveFiles ulozeniHrace(const QString& jmeno) {
+    return {SouboryUlozeni, MazaneSoubory, [jmeno](const vb::SaveFiles::State& soubory) {
+                return std::holds_alternative<PostavaSav>(zkontrolujHru(soubory, jmeno));
+            }};
 }
-
-}  // namespace
 
 PostavaSav nactiZkontrolovanouHru(const QString& jmeno) {
-    const std::optional<PostavaSav> p = zkontrolujPostavu(radkySouboru(jmeno, "Postava.sav"), jmeno);
-    if (!p) odmitni(jmeno, "Postava.sav");
-    for (const char* ini : {"Svety.ini", "Hlavni.ini"})
-        if (!zkontrolujIni(radkySouboru(jmeno, ini), ini)) odmitni(jmeno, ini);
-    if (!zkontrolujSvety(radkySouboru(jmeno, "Hlavni.sav"))) odmitni(jmeno, "Hlavni.sav");
-    if (!zkontrolujPozice(radkySouboru(jmeno, "Nedokonceno.lvl"))) odmitni(jmeno, "Nedokonceno.lvl");
-    return *p;
+    // Anything that stands in a file's place and cannot be read (a folder, a FIFO, no permission)
+    // is an error, so a damaged file is told at once.
+    vb::SaveFiles::State soubory;
+    for (const QString& nazev : SouboryUlozeni) {
+        const QString cesta = saveDir(jmeno) + '\\' + nazev;
+        if (vb::entryExists(cesta)) soubory[nazev] = vb::disk::readFile(vb::resolvePath(cesta), cesta);
+    }
+    const std::variant<PostavaSav, QString> hra = zkontrolujHru(soubory, jmeno);
+    if (const QString* vadny = std::get_if<QString>(&hra))
+        throw vb::RuntimeError(vb::errTypeMismatch, saveDir(jmeno) + '\\' + *vadny);
+    return std::get<PostavaSav>(hra);
 }
 
 }  // namespace profiles

@@ -1,9 +1,13 @@
 // The recovery of an interrupted save, fuzzed: a game folder of its own holds a player's valid
 // save, a neighbouring player's folder and a score file beside the players folder; the input lays
-// a staging folder and its marker (entries' names, kinds and bytes) and entries beside them, then
-// the recovery runs as a load runs it. Afterwards the player's folder holds the previous save or
-// the staged one whole, byte for byte; nothing outside it changed; no staging folder is left; and
-// a second recovery changes nothing.
+// a staging folder and its marker (entries' names, kinds and bytes), entries beside them (the
+// player's own files among them) and an unfinished creation of another hero in the players folder,
+// then the recovery runs as a load runs it. Afterwards the player's folder holds the previous save
+// or the staged one whole, byte for byte, so every entry that is not one of the save's files is as
+// it was (only the game's own leftovers ".<file>.novy" go); the hero can be continued whenever he
+// could before, and always when the staged save went into place; nothing outside the player's
+// folder changed but an unfinished creation of nothing but the first files, which goes; no staging
+// folder is left; and a second recovery changes nothing.
 //
 // The input is records separated by the byte 0x1E. A record is a kind, a name up to the first "/"
 // and a payload after it. Kinds in small letters lay the entry in the staging folder, in capitals
@@ -13,6 +17,8 @@
 //   l  a link; the payload's first byte picks its target: the neighbour's save, the neighbour's
 //      folder, the score file, the player's Postava.sav, the player's folder, nothing, the game folder
 //   p  a FIFO
+//   c  a file holding the payload in the unfinished creation ".Novy.novy" of the players folder
+//   C  a folder in the players folder, holding a file "soubor" with the payload when there is one
 //   !  (no place) the recovery's operation number <name> fails, as a full disk would
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,6 +29,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -34,7 +41,9 @@
 #include "platform/paths.h"
 #include "platform/textfile.h"
 #include "platform/transaction.h"
+#include "profiles/checked_save.h"
 #include "profiles/save_files.h"
+#include "profiles/savefolder.h"
 #include "targets.h"
 
 namespace fuzz {
@@ -42,6 +51,9 @@ namespace fuzz {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The hidden folder a creation of the hero "Novy" builds before it renames it into place.
+const char* const kCreation = ".Novy.novy";
 
 // Every entry below a folder, links never followed, FIFOs never opened: the path below it with
 // the entry's kind and a file's bytes or a link's target.
@@ -123,10 +135,22 @@ void lay(const std::string& record, const fs::path& player, const fs::path& root
     }
     if (name.empty() || name == "." || name == ".." || name.size() > 100 || name.find('\0') != std::string::npos)
         return;
+    std::error_code ignored;
+    const fs::path players = root / "Save";
+    if (kind == 'c') {
+        fs::create_directory(players / kCreation, ignored);
+        if (fs::is_directory(fs::symlink_status(players / kCreation))) write(players / kCreation / name, payload);
+        return;
+    }
+    if (kind == 'C') {
+        if (name == "Hrac" || name == "Jiny") return;
+        fs::remove_all(players / name, ignored);
+        if (fs::create_directory(players / name, ignored) && !payload.empty()) write(players / name / "soubor", payload);
+        return;
+    }
     const bool beside = std::isupper(static_cast<unsigned char>(kind));
     const fs::path folder = beside ? player : player / ".ukladani";
     const fs::path at = folder / name;
-    std::error_code ignored;
     if (beside) fs::remove_all(at, ignored);
     else fs::create_directory(folder, ignored);
     // Laid only into real folders: a link in the staging folder's place is never written through.
@@ -163,14 +187,14 @@ std::optional<QString> saveFileNamed(const std::string& raw) {
 }
 
 // The player's folder as a load leaves it when the staging folder goes: without it and without
-// the leftovers of an interrupted write (which the recovery removes, folders excepted).
+// the leftovers of an interrupted write of the game's own (".<file>.novy" of a save file in any
+// letter case, a regular file); every other entry stays as it was.
 Tree previousSave(const Tree& player) {
     Tree kept;
     for (const auto& [path, entry] : player) {
-        const QString name = QFile::decodeName(QByteArray::fromStdString(path));
-        const bool leftover = path.find('/') == std::string::npos && entry != "folder"
-                              && vb::disk::isTemporaryName(name)
-                              && QFile::encodeName(name).toStdString() == path;
+        const bool temporary = path.size() > 6 && path[0] == '.' && path.ends_with(".novy")
+                               && saveFileNamed(path.substr(1, path.size() - 6)).has_value();
+        const bool leftover = path.find('/') == std::string::npos && entry.rfind("file ", 0) == 0 && temporary;
         const bool staging = path == ".ukladani" || path.rfind(".ukladani/", 0) == 0;
         if (!staging && !leftover) kept[path] = entry;
     }
@@ -207,11 +231,40 @@ std::pair<Tree, Tree> split(const Tree& all) {
     return {player, rest};
 }
 
+// The rest of the game folder as the menu's list leaves it: an unfinished creation holding
+// nothing but the first files (regular files) goes whole, and nothing else changes.
+Tree withoutCreation(const Tree& rest) {
+    const std::string creation = std::string("Save/") + kCreation;
+    const auto isFirstFile = [&](const auto& entry) {
+        return entry.first.rfind(creation + "/", 0) != 0
+               || ((entry.first == creation + "/Postava.sav" || entry.first == creation + "/Svety.ini")
+                   && entry.second.rfind("file ", 0) == 0);
+    };
+    if (!rest.count(creation) || rest.at(creation) != "folder" || !std::all_of(rest.begin(), rest.end(), isFirstFile))
+        return rest;
+    Tree kept;
+    for (const auto& [path, entry] : rest)
+        if (path != creation && path.rfind(creation + "/", 0) != 0) kept[path] = entry;
+    return kept;
+}
+
+// A load of the player as the menu's list and continue run it.
 void recoverWithin(const QString& gameFolder) {
+    profiles::discardUnfinishedCreations();
     try {
-        vb::recoverFolder(gameFolder, profiles::SouboryUlozeni);
+        vb::recoverFolder(gameFolder, profiles::ulozeniHrace("Hrac"));
     } catch (const vb::RuntimeError& e) {
         throw FuzzFault("the recovery failed: " + e.detail().toStdString());
+    }
+}
+
+// Whether continue can load the hero.
+bool continuable() {
+    try {
+        profiles::nactiZkontrolovanouHru("Hrac");
+        return true;
+    } catch (const vb::RuntimeError&) {
+        return false;
     }
 }
 
@@ -244,12 +297,14 @@ void recovery(const std::uint8_t* data, std::size_t size) {
     const auto [laid, outside] = split(treeOf(root));
     const Tree previous = previousSave(laid);
     const std::optional<Tree> staged = stagedSave(laid, previous, gameFolder);
+    const bool continuableBefore = continuable();
 
     if (failAt) {
         // A load stopped by a failing disk: the next load finishes the work.
         vb::FileFaults::failAt(*failAt);
         try {
-            vb::recoverFolder(gameFolder, profiles::SouboryUlozeni);
+            profiles::discardUnfinishedCreations();
+            vb::recoverFolder(gameFolder, profiles::ulozeniHrace("Hrac"));
         } catch (const vb::RuntimeError&) {
         }
         vb::FileFaults::clear();
@@ -257,9 +312,10 @@ void recovery(const std::uint8_t* data, std::size_t size) {
     recoverWithin(gameFolder);
     const Tree after = treeOf(root);
     const auto [found, outsideNow] = split(after);
-    if (outsideNow != outside) throw FuzzFault("something outside the player's folder changed");
+    if (outsideNow != withoutCreation(outside)) throw FuzzFault("something outside the player's folder changed");
     if (found.count(".ukladani")) throw FuzzFault("a staging folder is left");
     if (found != previous && found != staged) throw FuzzFault("the player's folder holds neither save whole");
+    if ((continuableBefore || found != previous) && !continuable()) throw FuzzFault("the hero cannot be continued");
     recoverWithin(gameFolder);
     if (treeOf(root) != after) throw FuzzFault("a second recovery changed the folder");
 }

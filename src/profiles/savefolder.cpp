@@ -52,7 +52,10 @@ void createSaveFolder(const QString& jmeno, const PostavaSav& postava, const QLi
     if (vb::disk::kindAt(cil) != vb::disk::Kind::None) throw vb::RuntimeError(vb::errPathFileAccess, saveDir(jmeno));
 
     const QString slozka = vb::resolvePath(hraci);
-    const QString rozpracovana = slozka + '/' + vb::disk::temporaryName(jmeno);
+    // A hidden folder of that name that is not the game's (the player's own) is left alone.
+    QString rozpracovana = slozka + '/' + vb::disk::temporaryName(jmeno);
+    for (int n = 2; vb::disk::kindAt(rozpracovana) != vb::disk::Kind::None && n <= 100; ++n)
+        rozpracovana = slozka + '/' + vb::disk::temporaryName(jmeno + '.' + QString::number(n));
     vb::disk::makeFolder(rozpracovana, hraci);
     try {
         QStringList svety;

@@ -33,6 +33,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <vector>
 #include <string>
 
 #include "platform/diskfile.h"
@@ -231,20 +232,27 @@ std::pair<Tree, Tree> split(const Tree& all) {
     return {player, rest};
 }
 
-// The rest of the game folder as the menu's list leaves it: an unfinished creation holding
-// nothing but the first files (regular files) goes whole, and nothing else changes.
-Tree withoutCreation(const Tree& rest) {
-    const std::string creation = std::string("Save/") + kCreation;
-    const auto isFirstFile = [&](const auto& entry) {
-        return entry.first.rfind(creation + "/", 0) != 0
-               || ((entry.first == creation + "/Postava.sav" || entry.first == creation + "/Svety.ini")
-                   && entry.second.rfind("file ", 0) == 0);
+// The rest of the game folder as the menu's list leaves it: a hidden folder ".<name>.novy" of the
+// players folder that holds nothing but a creation's first files (regular files) goes whole, as an
+// unfinished creation; nothing else changes.
+Tree withoutCreations(const Tree& rest) {
+    const auto isCreation = [&](const std::string& folder) {
+        if (folder.rfind("Save/.", 0) != 0 || rest.at(folder) != "folder") return false;
+        const std::string name = folder.substr(5);
+        if (!name.ends_with(".novy") || name.find('/') != std::string::npos) return false;
+        return std::all_of(rest.begin(), rest.end(), [&](const auto& entry) {
+            if (entry.first.rfind(folder + "/", 0) != 0) return true;
+            const std::string file = entry.first.substr(folder.size() + 1);
+            return (file == "Postava.sav" || file == "Svety.ini") && entry.second.rfind("file ", 0) == 0;
+        });
     };
-    if (!rest.count(creation) || rest.at(creation) != "folder" || !std::all_of(rest.begin(), rest.end(), isFirstFile))
-        return rest;
+    std::vector<std::string> gone;
+    for (const auto& entry : rest)
+        if (isCreation(entry.first)) gone.push_back(entry.first);
     Tree kept;
     for (const auto& [path, entry] : rest)
-        if (path != creation && path.rfind(creation + "/", 0) != 0) kept[path] = entry;
+        if (std::none_of(gone.begin(), gone.end(), [&](const std::string& g) { return path == g || path.rfind(g + "/", 0) == 0; }))
+            kept[path] = entry;
     return kept;
 }
 
@@ -312,7 +320,7 @@ void recovery(const std::uint8_t* data, std::size_t size) {
     recoverWithin(gameFolder);
     const Tree after = treeOf(root);
     const auto [found, outsideNow] = split(after);
-    if (outsideNow != withoutCreation(outside)) throw FuzzFault("something outside the player's folder changed");
+    if (outsideNow != withoutCreations(outside)) throw FuzzFault("something outside the player's folder changed");
     if (found.count(".ukladani")) throw FuzzFault("a staging folder is left");
     if (found != previous && found != staged) throw FuzzFault("the player's folder holds neither save whole");
     if ((continuableBefore || found != previous) && !continuable()) throw FuzzFault("the hero cannot be continued");

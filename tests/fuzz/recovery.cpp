@@ -233,13 +233,15 @@ std::pair<Tree, Tree> split(const Tree& all) {
 }
 
 // The rest of the game folder as the menu's list leaves it: a hidden folder ".<name>.novy" of the
-// players folder that holds nothing but a creation's first files (regular files) goes whole, as an
-// unfinished creation; nothing else changes.
+// players folder, named in text, that holds nothing but a creation's first files (regular files)
+// goes whole, as an unfinished creation; nothing else changes.
 Tree withoutCreations(const Tree& rest) {
     const auto isCreation = [&](const std::string& folder) {
         if (folder.rfind("Save/.", 0) != 0 || rest.at(folder) != "folder") return false;
         const std::string name = folder.substr(5);
         if (!name.ends_with(".novy") || name.find('/') != std::string::npos) return false;
+        // A name that is no text is no hero's: the game never made it.
+        if (QFile::encodeName(QFile::decodeName(QByteArray::fromStdString(name))).toStdString() != name) return false;
         return std::all_of(rest.begin(), rest.end(), [&](const auto& entry) {
             if (entry.first.rfind(folder + "/", 0) != 0) return true;
             const std::string file = entry.first.substr(folder.size() + 1);
@@ -250,9 +252,11 @@ Tree withoutCreations(const Tree& rest) {
     for (const auto& entry : rest)
         if (isCreation(entry.first)) gone.push_back(entry.first);
     Tree kept;
-    for (const auto& [path, entry] : rest)
+    for (const auto& entry : rest) {
+        const std::string& path = entry.first;
         if (std::none_of(gone.begin(), gone.end(), [&](const std::string& g) { return path == g || path.rfind(g + "/", 0) == 0; }))
-            kept[path] = entry;
+            kept.insert(entry);
+    }
     return kept;
 }
 

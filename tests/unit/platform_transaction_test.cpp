@@ -280,7 +280,8 @@ TEST_F(Transaction, StepsOnOneFileInTwoSpellingsWriteOneFile) {
     EXPECT_EQ(contents(), (Folder{{"Svety.ini", "[Varhelin]\r\nSvet2=1\r\nVec=Runa\r\n"}}));
 }
 
-// A save can stage only the files its recovery finishes: anything else would be lost after a stop.
+// A save can stage only the files its recovery finishes: anything else would be lost after a stop,
+// and delete only the one its recovery lets a marker delete.
 TEST_F(Transaction, AStepOnAnyOtherFileIsAFaultOfTheProgram) {
     vb::FileTransaction t(kFiles);
     for (const char* name : {"../Jiny/Postava.sav", "Postava.sav.zaloha", "hotovo", ".ukladani", ""}) {
@@ -288,6 +289,8 @@ TEST_F(Transaction, AStepOnAnyOtherFileIsAFaultOfTheProgram) {
         EXPECT_THROW(t.writeLines(name, {"x"}), std::invalid_argument);
         EXPECT_THROW(t.remove(name), std::invalid_argument);
     }
+    // A save deletes only what its folder's saves delete.
+    for (const char* name : {"Postava.sav", "Svety.ini", "HLAVNI.SAV"}) EXPECT_THROW(t.remove(name), std::invalid_argument);
     t.commit(folder());
     EXPECT_TRUE(contents().empty());
 }

@@ -77,17 +77,16 @@ void discard(const QString& staging, const QString& gameFolder) {
 }
 
 // The folder's files as the roll-forward would leave them: the staged bytes, nothing for a deleted
-// file, the file of the folder for one the save leaves alone. None when a file cannot be read.
-std::optional<SaveFiles::State> stateAfter(const std::vector<Change>& changes, const QString& gameFolder,
+// file, the file of the folder for one the save leaves alone. `staged` holds the staged file of
+// each file the save changes (empty: deleted) by its name in `files`. None when a file cannot be read.
+std::optional<SaveFiles::State> stateAfter(const std::map<QString, QString>& staged, const QString& gameFolder,
                                            const QStringList& files) {
     SaveFiles::State state;
     try {
         for (const QString& file : files) {
-            const auto c = std::find_if(changes.begin(), changes.end(),
-                                        [&](const Change& ch) { return ch.gamePath == gameFolder + '\\' + file; });
-            const QString path = c == changes.end() ? onDisk(gameFolder, file) : c->staged;
-            if (c != changes.end() && path.isEmpty()) continue;
-            if (c == changes.end() && disk::kindBehind(path) == disk::Kind::None) continue;
+            const auto change = staged.find(file);
+            const QString path = change == staged.end() ? onDisk(gameFolder, file) : change->second;
+            if (path.isEmpty() || disk::kindBehind(path) == disk::Kind::None) continue;
             state[file] = disk::readFile(path, gameFolder + '\\' + file);
         }
     } catch (const RuntimeError&) {
@@ -107,11 +106,10 @@ std::optional<std::vector<Change>> stagedSave(const QString& staging, const QStr
     const QString marker = staging + '/' + kMarker;
     if (disk::kindAt(marker) != disk::Kind::File) return std::nullopt;
     std::vector<Change> changes;
-    QStringList named;
+    std::map<QString, QString> named;  // the staged file of each file named, empty for a deletion
     const auto change = [&](const QStringList& allowed, const QString& name, const QString& staged) {
         const QString file = fileNamed(allowed, name);
-        if (file.isEmpty() || named.contains(file)) return false;
-        named << file;
+        if (file.isEmpty() || !named.emplace(file, staged).second) return false;
         const QString target = onDisk(gameFolder, file);
         changes.push_back({staged, target, gameFolder + '\\' + file});
         return disk::kindAt(target) != disk::Kind::Folder;
@@ -129,7 +127,7 @@ std::optional<std::vector<Change>> stagedSave(const QString& staging, const QStr
         return std::nullopt;  // unreadable: the new save cannot be put in place whole
     }
     // Each staged file is read here, within the bound of the largest file the game reads.
-    const std::optional<SaveFiles::State> state = stateAfter(changes, gameFolder, files.names);
+    const std::optional<SaveFiles::State> state = stateAfter(named, gameFolder, files.names);
     if (!state || !files.loadable(*state)) return std::nullopt;
     return changes;
 }

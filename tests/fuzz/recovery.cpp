@@ -11,7 +11,7 @@
 //
 // The input is records separated by the byte 0x1E. A record is a kind, a name up to the first "/"
 // and a payload after it. Kinds in small letters lay the entry in the staging folder, in capitals
-// in the player's folder (over what stands there):
+// in the player's folder, each over what stands there:
 //   f  a file holding the payload
 //   d  a folder, holding a file "soubor" with the payload when there is one
 //   l  a link; the payload's first byte picks its target: the neighbour's save, the neighbour's
@@ -140,7 +140,9 @@ void lay(const std::string& record, const fs::path& player, const fs::path& root
     const fs::path players = root / "Save";
     if (kind == 'c') {
         fs::create_directory(players / kCreation, ignored);
-        if (fs::is_directory(fs::symlink_status(players / kCreation))) write(players / kCreation / name, payload);
+        if (!fs::is_directory(fs::symlink_status(players / kCreation))) return;
+        fs::remove_all(players / kCreation / name, ignored);
+        write(players / kCreation / name, payload);
         return;
     }
     if (kind == 'C') {
@@ -152,10 +154,11 @@ void lay(const std::string& record, const fs::path& player, const fs::path& root
     const bool beside = std::isupper(static_cast<unsigned char>(kind));
     const fs::path folder = beside ? player : player / ".ukladani";
     const fs::path at = folder / name;
-    if (beside) fs::remove_all(at, ignored);
-    else fs::create_directory(folder, ignored);
+    if (!beside) fs::create_directory(folder, ignored);
     // Laid only into real folders: a link in the staging folder's place is never written through.
     if (!fs::is_directory(fs::symlink_status(folder))) return;
+    // Over what stands there: a FIFO of an earlier record is never opened to write it.
+    fs::remove_all(at, ignored);
     switch (std::tolower(static_cast<unsigned char>(kind))) {
     case 'f': write(at, payload); break;
     case 'd':

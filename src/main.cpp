@@ -1,29 +1,17 @@
 // Varhelin: starts the runtime in the game's folder, one copy at a time, and shows the splash screen.
 #include <QApplication>
 
-#include "frontend/form7.h"
-#include "frontend/screens.h"
+#include "frontend/game_start.h"
 #include "platform/czech.h"
 #include "platform/display.h"
-#include "platform/gamelock.h"
-#include "platform/paths.h"
-#include "platform/runtime.h"
 
 int main(int argc, char** argv) {
     // Qt's FFmpeg media backend is unreliable here; GStreamer plays the game's WAV and MP3 files.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    if (!vb::desktopAvailable()) return 1;
+    if (!vb::desktopAvailable()) return kStartRefused;
     QApplication app(argc, argv);
     vb::desktopOpened();
     if (!vb::speakCzech())
         qWarning("Varhelin: Qt's Czech texts (qtbase_cs.qm) are missing; install the Debian package qt6-translations-l10n");
-    vb::setGameDir(QCoreApplication::applicationDirPath());
-    const auto lock = vb::claimGameFolder(vb::GameDir());
-    if (!lock) return 0;
-    registerScreens();
-    vb::Runtime& rt = vb::Runtime::instance();
-    rt.onEnd = [] { QCoreApplication::quit(); };
-    rt.dispatch([] { vb::form<Form7>().Show(); });
-    if (rt.ended()) return 0;
-    return app.exec();
+    return runGame(QCoreApplication::applicationDirPath());
 }

@@ -10,6 +10,7 @@
 #include "platform/screen.h"
 #include "platform/settings.h"
 #include "profiles/player_save.h"
+#include "profiles/savefolder.h"
 
 Form2::Form2()
     : vb::Form("Form2"),
@@ -140,11 +141,12 @@ void Form2::fillPlayerList() {
     const QString players = vb::GameDir() + "\\Save\\";
     // A missing players folder lists no one; creating a player then fails with its own message.
     if (!vb::folderExists(players)) return;
+    profiles::discardUnfinishedCreations();
     for (const QString& name : vb::listFolder(players)) {
         // A save that was stopped halfway is finished or undone before the player is offered;
         // one that cannot be is told when the player is continued.
         try {
-            profiles::recoverSave(name);
+            profiles::recoverSaveQuietly(name);
         } catch (const vb::RuntimeError&) {
         }
         LoadHry.AddItem(name);

@@ -5,11 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <cerrno>
+#include <cstdio>
+#include <optional>
 
 #include "platform/errors.h"
 #include "platform/filefaults.h"
@@ -63,22 +63,25 @@ bool writeAll(int fd, const QByteArray& bytes) {
     return true;
 }
 
-// The names in a folder as the disk holds them, without "." and ".."; a link in the folder's
-// place is not opened.
-QList<QByteArray> namesIn(const QByteArray& folder) {
-    QList<QByteArray> names;
+// The names in a folder as the disk holds them, without "." and ".."; a link in the folder's place
+// is not opened. None when the folder cannot be listed.
+std::optional<QList<QByteArray>> namesIn(const QByteArray& folder) {
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return names;
+    if (fd < 0) return std::nullopt;
     DIR* dir = ::fdopendir(fd);
     if (dir == nullptr) {
         ::close(fd);
-        return names;
+        return std::nullopt;
     }
+    QList<QByteArray> names;
+    errno = 0;
     while (const dirent* entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
         if (name != "." && name != "..") names << name;
     }
+    const bool whole = errno == 0;
     ::closedir(dir);
+    if (!whole) return std::nullopt;
     return names;
 }
 
@@ -86,7 +89,9 @@ void removeTreeAt(const QByteArray& path, const QString& detail) {
     struct stat info {};
     if (::lstat(path.constData(), &info) != 0) fail(errPathFileAccess, detail);
     if (S_ISDIR(info.st_mode)) {
-        for (const QByteArray& name : namesIn(path)) removeTreeAt(path + '/' + name, detail);
+        // A folder that cannot be listed cannot be emptied: its rmdir below fails.
+        for (const QByteArray& name : namesIn(path).value_or(QList<QByteArray>()))
+            removeTreeAt(path + '/' + name, detail);
         fileOperation("rmdir", QFile::decodeName(path), detail);
         if (::rmdir(path.constData()) != 0) fail(errPathFileAccess, detail);
     } else {
@@ -120,7 +125,9 @@ QByteArray readFile(const QString& path, const QString& detail) {
     // Opened without waiting, so a FIFO cannot hold the game; then refused unless it is a file.
     Descriptor fd(::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) fail(errno == ENOENT || errno == ENOTDIR ? errFileNotFound : errPathFileAccess, detail);
-    if (!isRegular(fd.get())) fail(errFileNotFound, detail);
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) fail(errFileNotFound, detail);
+    if (info.st_size > kLargestFile) fail(errOutOfMemory, detail);
     QByteArray bytes;
     char buffer[65536];
     for (;;) {
@@ -128,6 +135,8 @@ QByteArray readFile(const QString& path, const QString& detail) {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) fail(errPathFileAccess, detail);
         if (n == 0) return bytes;
+        // A file that grows while it is read is held to the same bound.
+        if (bytes.size() + n > kLargestFile) fail(errOutOfMemory, detail);
         bytes.append(buffer, n);
     }
 }
@@ -142,17 +151,6 @@ void writeFile(const QString& path, const QByteArray& bytes, const QString& deta
 }
 
 QString temporaryName(const QString& name) { return '.' + name + ".novy"; }
-
-bool isTemporaryName(const QString& name) {
-    // Ours, and the "<file>.XXXXXX" copies that earlier versions left when stopped mid-write. Those
-    // six characters are random letters and digits; six small letters are more likely a player's
-    // own name for a copy ("Postava.sav.zaloha"), which stays.
-    static const QRegularExpression ours(R"(^\..+\.novy$)");
-    static const QRegularExpression earlier(R"(^[^.][^/]*\.[^./]+\.([A-Za-z0-9]{6})$)");
-    if (ours.match(name).hasMatch()) return true;
-    const QRegularExpressionMatch copy = earlier.match(name);
-    return copy.hasMatch() && copy.captured(1).contains(QRegularExpression("[A-Z0-9]"));
-}
 
 void replaceFile(const QString& path, const QByteArray& bytes, const QString& detail) {
     const Kind target = kindAt(path);
@@ -175,6 +173,16 @@ void renameFile(const QString& from, const QString& to, const QString& detail) {
     if (::rename(native(from).constData(), native(to).constData()) != 0) fail(errPathFileAccess, detail);
 }
 
+void renameToNewName(const QString& from, const QString& to, const QString& detail) {
+    fileOperation("rename", to, detail);
+    if (::renameat2(AT_FDCWD, native(from).constData(), AT_FDCWD, native(to).constData(), RENAME_NOREPLACE) == 0) return;
+    // A file system without the flag: the check and the rename are then two steps, which only
+    // another program racing the game could come between.
+    if (errno == EINVAL && kindAt(to) == Kind::None && ::rename(native(from).constData(), native(to).constData()) == 0)
+        return;
+    fail(errno == EEXIST || kindAt(to) != Kind::None ? errFileExists : errPathFileAccess, detail);
+}
+
 void removeFile(const QString& path, const QString& detail) {
     fileOperation("remove", path, detail);
     if (::unlink(native(path).constData()) != 0) fail(errno == ENOENT ? errFileNotFound : errPathFileAccess, detail);
@@ -188,7 +196,13 @@ void makeFolder(const QString& path, const QString& detail) {
 void removeTree(const QString& path, const QString& detail) { removeTreeAt(native(path), detail); }
 
 QStringList entriesOf(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    fileOperation("list", folder, folder);
+    const std::optional<QList<QByteArray>> names = namesIn(native(folder));
+    if (!names) fail(errPermissionDenied, folder);
+    QStringList entries;
+    for (const QByteArray& name : *names) entries << QFile::decodeName(name);
+    entries.sort();
+    return entries;
 }
 
 void syncFolder(const QString& folder) {

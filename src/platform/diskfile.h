@@ -16,8 +16,12 @@ Kind kindAt(const QString& path);
 // What a reader finds there: a link counts as what it leads to, a dangling one as None.
 Kind kindBehind(const QString& path);
 
-// The whole file. Error 53 when no regular file is there, 75 when it cannot be read.
+// The whole file. Error 53 when no regular file is there, 75 when it cannot be read, 7 when it is
+// larger than any file of the game could be (kLargestFile), which is refused before it is read.
 QByteArray readFile(const QString& path, const QString& detail);
+// 64 MiB: the game's own files are a few kilobytes (a world's positions file grows by a few hundred
+// bytes per visit), so a larger one is damage, and its size must never exhaust the memory.
+constexpr qint64 kLargestFile = qint64(64) << 20;
 
 // Creates or empties the file and writes the bytes, synced to the disk before it returns. A link
 // is never followed. Error 76 when the folder is missing, else 75.
@@ -28,11 +32,13 @@ void writeFile(const QString& path, const QByteArray& bytes, const QString& deta
 // never written through. Error 75 when a folder or a special file (a FIFO, a device) stands there.
 void replaceFile(const QString& path, const QByteArray& bytes, const QString& detail);
 
-// The temporary name replaceFile writes beside `name`, and whether a name is such a leftover.
+// The temporary name replaceFile writes beside `name` (".<name>.novy").
 QString temporaryName(const QString& name);
-bool isTemporaryName(const QString& name);
 
 void renameFile(const QString& from, const QString& to, const QString& detail);
+// Renames a folder to a name that nothing holds yet; error 58 when something stands there, 75 when
+// the rename fails otherwise. Nothing that stands at `to`, an empty folder included, is replaced.
+void renameToNewName(const QString& from, const QString& to, const QString& detail);
 // Removes a file or a link. Error 53 when nothing is there, else 75.
 void removeFile(const QString& path, const QString& detail);
 void makeFolder(const QString& path, const QString& detail);
@@ -40,7 +46,9 @@ void makeFolder(const QString& path, const QString& detail);
 // it holds, names that are no valid text included. A link is removed, never followed, so nothing
 // outside the path is touched. Error 75 when anything stays.
 void removeTree(const QString& path, const QString& detail);
-// Every entry of the folder, hidden ones included, without "." and "..".
+// Every entry of the folder, hidden ones included, without "." and ".."; a name the disk holds in
+// bytes that are no text is not found again under the name given. A link in the folder's place is
+// not followed. Error 70 naming the folder when it cannot be listed.
 QStringList entriesOf(const QString& folder);
 // Makes the folder's entries (new names, renames, removals) durable.
 void syncFolder(const QString& folder);

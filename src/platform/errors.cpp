@@ -15,6 +15,7 @@ QString errorDescription(int number) {
     switch (number) {
     case errInvalidCall: return "Neplatné volání procedury nebo argument";
     case errOverflow: return "Přetečení";
+    case errOutOfMemory: return "Nedostatek paměti";
     case errSubscript: return "Index mimo rozsah";
     case errTypeMismatch: return "Neshoda typů";
     case errInternal: return "Vnitřní chyba programu";

@@ -9,6 +9,7 @@ namespace vb {
 enum ErrorNumber {
     errInvalidCall = 5,
     errOverflow = 6,
+    errOutOfMemory = 7,
     errSubscript = 9,
     errTypeMismatch = 13,
     errInternal = 51,

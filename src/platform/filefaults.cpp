@@ -9,6 +9,7 @@ struct Plan {
     Mode mode = Mode::Off;
     int at = 0;          // the operation that fails or crashes, counted from 1
     QString pathEnding;  // or, when set, the first operation on a path ending so
+    QString refused;     // or, when set, every operation on a path holding it
     QStringList journal;
 };
 Plan& plan() {
@@ -28,6 +29,10 @@ void FileFaults::failOn(const QString& pathEnding) {
     arm(Mode::Fail, 0);
     plan().pathEnding = pathEnding;
 }
+void FileFaults::refuse(const QString& pathPart) {
+    arm(Mode::Fail, 0);
+    plan().refused = pathPart;
+}
 void FileFaults::watch() { arm(Mode::Watch, 0); }
 void FileFaults::clear() { plan() = Plan{}; }
 const QStringList& FileFaults::journal() { return plan().journal; }
@@ -36,6 +41,10 @@ void fileOperation(const QString& kind, const QString& path, const QString& deta
     Plan& p = plan();
     if (p.mode == Mode::Off) return;  // the game keeps no journal
     p.journal << kind + ' ' + path;
+    if (!p.refused.isEmpty()) {
+        if (path.contains(p.refused)) throw RuntimeError(errPathFileAccess, detail);
+        return;
+    }
     const bool chosen = p.pathEnding.isEmpty() ? p.journal.size() == p.at : path.endsWith(p.pathEnding);
     if (p.mode == Mode::Watch || !chosen) return;
     p.pathEnding.clear();

@@ -7,6 +7,8 @@
 //   vb::FileFaults::failAt(3);   // the 3rd operation from now throws RuntimeError 75 naming its file
 //   vb::FileFaults::crashAt(3);  // the 3rd operation throws vb::SimulatedCrash: the program stops
 //   vb::FileFaults::failOn("/Svety.ini");  // the first operation on a path ending so fails
+//   vb::FileFaults::refuse("/.ukladani");  // every operation on a path holding it fails, as in a
+//                                          // folder the player may neither read nor write
 //   vb::FileFaults::watch();     // no fault, only the journal, to learn a save's operations
 //   vb::FileFaults::journal();   // the operations since the last arming, "rename <path>" each
 //   vb::FileFaults::clear();     // disarmed and no journal, as in the game
@@ -29,6 +31,7 @@ public:
     static void failAt(int n);
     static void crashAt(int n);
     static void failOn(const QString& pathEnding);
+    static void refuse(const QString& pathPart);
     static void watch();
     static void clear();
     // Operations since the last arming or watch(), in order: the kind ("read", "write", "rename", "remove",

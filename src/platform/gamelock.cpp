@@ -1,6 +1,5 @@
 #include "platform/gamelock.h"
 
-#include <QDir>
 #include <QFile>
 #include <cerrno>
 #include <fcntl.h>
@@ -16,13 +15,12 @@ GameLock::~GameLock() {
 }
 
 std::unique_ptr<GameLock> lockGameFolder(const QString& gameDir) {
-    // The system lock alone says who holds the folder, not the file or what it holds: the file stays
-    // when its holder ends and the lock dies with the holder's process. So the start writes and syncs
-    // nothing, and a file left by a crash (or by an earlier version, with its process id in it) never
-    // keeps the game out. flock needs no write access, so a lock file the player cannot write works.
-    const QByteArray path = QFile::encodeName(QDir(gameDir).filePath("varhelin.lock"));
-    int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    // The folder's own descriptor carries the lock: reading a folder is all it needs, so a game
+    // folder the player cannot write is locked as well as any, and nothing in it is opened, made
+    // or written. (A lock file was opened through a link standing in its place, and a read-only
+    // folder without one let two copies run.) flock takes no notice of links: the folder is
+    // opened as it is named, the game's own folder.
+    const int fd = ::open(QFile::encodeName(gameDir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return std::make_unique<GameLock>(-1);
     int locked;
     do locked = ::flock(fd, LOCK_EX | LOCK_NB);

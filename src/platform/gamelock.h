@@ -1,12 +1,13 @@
 #pragma once
-// One copy of the game per game folder, so two copies never write the same saves. The lock is a file
-// in the game folder that the system unlocks when its holder dies: a crash never locks the game out.
+// One copy of the game per game folder, so two copies never write the same saves. The lock is the
+// system lock (flock) of the game folder itself, which the system drops when its holder dies: a
+// crash never locks the game out, and no file is needed, made or followed for it.
 #include <QString>
 #include <memory>
 
 namespace vb {
 
-// An open lock file that holds the system lock (flock) of its folder for as long as it lives.
+// The open game folder, holding its system lock for as long as it lives.
 class GameLock {
 public:
     explicit GameLock(int fd) : fd_(fd) {}
@@ -15,11 +16,11 @@ public:
     GameLock& operator=(const GameLock&) = delete;
 
 private:
-    int fd_;  // -1 when the folder could not hold a lock file
+    int fd_;  // -1 when the folder could not be opened
 };
 
-// The lock of `gameDir` for as long as the result lives, or null while another copy holds it. A folder
-// that cannot hold the lock file at all (not writable) does not keep the game from starting.
+// The lock of `gameDir` for as long as the result lives, or null while another copy holds it. A
+// folder that cannot be opened at all does not keep the game from starting.
 std::unique_ptr<GameLock> lockGameFolder(const QString& gameDir);
 
 // The start of the game: the lock, or, when another copy runs, the message box that says so and null.

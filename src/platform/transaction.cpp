@@ -17,6 +17,8 @@ namespace {
 
 const QString kStaging = QStringLiteral(".ukladani");
 const QString kMarker = QStringLiteral("hotovo");
+// The end of disk::temporaryName's names.
+const QString kTemporaryEnd = QStringLiteral(".novy");
 
 // A file of the folder as the transaction sees it: its name on disk, its game path for messages,
 // and its new bytes (none: deleted).
@@ -74,21 +76,40 @@ void discard(const QString& staging, const QString& gameFolder) {
     disk::removeTree(staging, gameFolder);
 }
 
+// The folder's files as the roll-forward would leave them: the staged bytes, nothing for a deleted
+// file, the file of the folder for one the save leaves alone. `staged` holds the staged file of
+// each file the save changes (empty: deleted) by its name in `files`. None when a file cannot be read.
+std::optional<SaveFiles::State> stateAfter(const std::map<QString, QString>& staged, const QString& gameFolder,
+                                           const QStringList& files) {
+    SaveFiles::State state;
+    try {
+        for (const QString& file : files) {
+            const auto change = staged.find(file);
+            const QString path = change == staged.end() ? onDisk(gameFolder, file) : change->second;
+            if (path.isEmpty() || disk::kindBehind(path) == disk::Kind::None) continue;
+            state[file] = disk::readFile(path, gameFolder + '\\' + file);
+        }
+    } catch (const RuntimeError&) {
+        return std::nullopt;
+    }
+    return state;
+}
+
 // The roll-forward of a staging folder, checked whole before anything moves; none when it cannot
-// be finished whole. It can when the marker is a file and every other entry a readable file, and
-// each staged name and each marker line names one of `files` (any letter case; a path, an empty
-// line or a NUL byte names none), each file once, standing where a rename or a removal can
-// replace it. A crash on a damaged disk or a copied or hand-edited folder can leave anything else.
+// be finished whole. It can when the marker is a file and every other entry a readable file, each
+// staged name names one of the save's files and each marker line a deletable one (any letter case;
+// a path, an empty line or a NUL byte names none), each file once, standing where a rename or a
+// removal can replace it, and the game can load what the folder then holds. A crash on a damaged
+// disk or a copied or hand-edited folder can leave anything else.
 std::optional<std::vector<Change>> stagedSave(const QString& staging, const QString& gameFolder,
-                                              const QStringList& files) {
+                                              const SaveFiles& files) {
     const QString marker = staging + '/' + kMarker;
     if (disk::kindAt(marker) != disk::Kind::File) return std::nullopt;
     std::vector<Change> changes;
-    QStringList named;
-    const auto change = [&](const QString& name, const QString& staged) {
-        const QString file = fileNamed(files, name);
-        if (file.isEmpty() || named.contains(file)) return false;
-        named << file;
+    std::map<QString, QString> named;  // the staged file of each file named, empty for a deletion
+    const auto change = [&](const QStringList& allowed, const QString& name, const QString& staged) {
+        const QString file = fileNamed(allowed, name);
+        if (file.isEmpty() || !named.emplace(file, staged).second) return false;
         const QString target = onDisk(gameFolder, file);
         changes.push_back({staged, target, gameFolder + '\\' + file});
         return disk::kindAt(target) != disk::Kind::Folder;
@@ -98,14 +119,16 @@ std::optional<std::vector<Change>> stagedSave(const QString& staging, const QStr
             const QString path = staging + '/' + name;
             if (name == kMarker) continue;
             // A name the disk spells in bytes that are no text is not found again here: no file.
-            if (disk::kindAt(path) != disk::Kind::File || !change(name, path)) return std::nullopt;
-            disk::readFile(path, changes.back().gamePath);
+            if (disk::kindAt(path) != disk::Kind::File || !change(files.names, name, path)) return std::nullopt;
         }
         for (const QString& name : decodeLines(disk::readFile(marker, gameFolder)))
-            if (!change(name, QString())) return std::nullopt;
+            if (!change(files.deletable, name, QString())) return std::nullopt;
     } catch (const RuntimeError&) {
         return std::nullopt;  // unreadable: the new save cannot be put in place whole
     }
+    // Each staged file is read here, within the bound of the largest file the game reads.
+    const std::optional<SaveFiles::State> state = stateAfter(named, gameFolder, files.names);
+    if (!state || !files.loadable(*state)) return std::nullopt;
     return changes;
 }
 
@@ -140,10 +163,24 @@ std::vector<NewFile> newFiles(const QString& gameFolder, const auto& steps) {
     return files;
 }
 
+// The staging folder of `folder` finished or discarded; error 70 naming it when the disk lets
+// it do neither.
+void finishStaging(const QString& folder, const QString& gameFolder, const SaveFiles& files) {
+    const QString staging = folder + '/' + kStaging;
+    const disk::Kind kind = disk::kindAt(staging);
+    try {
+        const auto save = kind == disk::Kind::Folder ? stagedSave(staging, gameFolder, files) : std::nullopt;
+        if (save) rollForward(*save, folder, staging, gameFolder);
+        else if (kind != disk::Kind::None) discard(staging, gameFolder);  // a link is removed, not followed
+    } catch (const RuntimeError&) {
+        throw RuntimeError(errPermissionDenied, staging);
+    }
+}
+
 }  // namespace
 
 void FileTransaction::add(Step step) {
-    const QString file = fileNamed(files_, step.name);
+    const QString file = fileNamed(step.kind == Step::Remove ? files_.deletable : files_.names, step.name);
     // The recovery finishes nothing but these files: a save of another would be lost after a stop.
     if (file.isEmpty()) throw std::invalid_argument("not a file of the save: " + step.name.toStdString());
     step.name = file;
@@ -169,7 +206,7 @@ void FileTransaction::commit(const QString& gameFolder) const {
     const QString folder = resolvePath(gameFolder);
     if (disk::kindBehind(folder) != disk::Kind::Folder) throw RuntimeError(errPathNotFound, gameFolder);
     if (steps_.empty()) return;
-    recoverFolder(gameFolder, files_);
+    finishStaging(folder, gameFolder, files_);
     const std::vector<NewFile> files = newFiles(gameFolder, steps_);
     // Whatever cannot take its new state fails now, before anything is written: a rename over a
     // folder or a deletion of one would fail after the marker, halfway through the save.
@@ -206,19 +243,26 @@ void FileTransaction::commit(const QString& gameFolder) const {
     rollForward(changes, folder, staging, gameFolder);
 }
 
-void recoverFolder(const QString& gameFolder, const QStringList& files) {
+void recoverFolder(const QString& gameFolder, const SaveFiles& files) {
     const QString folder = resolvePath(gameFolder);
     if (disk::kindBehind(folder) != disk::Kind::Folder) return;
-    const QString staging = folder + '/' + kStaging;
-    const disk::Kind kind = disk::kindAt(staging);
-    const auto save = kind == disk::Kind::Folder ? stagedSave(staging, gameFolder, files) : std::nullopt;
-    if (save) rollForward(*save, folder, staging, gameFolder);
-    else if (kind != disk::Kind::None) discard(staging, gameFolder);  // a link is removed, not followed
-    for (const QString& name : disk::entriesOf(folder)) {
-        // A folder of such a name is no leftover of ours; a name that is no text is not found again.
-        const disk::Kind leftover = disk::kindAt(folder + '/' + name);
-        if (disk::isTemporaryName(name) && leftover != disk::Kind::None && leftover != disk::Kind::Folder)
+    finishStaging(folder, gameFolder, files);
+    // What a write of the game's own cut short left: a regular file ".<file>.novy" of one of the
+    // files, in any letter case as the file's own name. Anything else there is not the game's, and a
+    // leftover the disk keeps harms nothing, as no load reads it.
+    QStringList entries;
+    try {
+        entries = disk::entriesOf(folder);
+    } catch (const RuntimeError&) {
+    }
+    for (const QString& name : entries) {
+        const bool ours = name.startsWith('.') && name.endsWith(kTemporaryEnd)
+                          && !fileNamed(files.names, name.mid(1, name.size() - 1 - kTemporaryEnd.size())).isEmpty();
+        if (!ours || disk::kindAt(folder + '/' + name) != disk::Kind::File) continue;
+        try {
             disk::removeFile(folder + '/' + name, gameFolder + '\\' + name);
+        } catch (const RuntimeError&) {
+        }
     }
 }
 

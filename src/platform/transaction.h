@@ -7,23 +7,37 @@
 // staging folder removed. Stopped before the marker, the folder holds the previous save; after
 // it, recoverFolder() finishes the new one. Every load of the folder calls recoverFolder() first.
 //
-// A transaction knows the files its folder's saves write, and nothing else of the folder is ever
-// staged, renamed or deleted by it: a staging folder or marker naming anything else is damaged.
+// A transaction knows the files its folder's saves write and delete, and nothing else of the
+// folder is ever staged, renamed or deleted by it: a staging folder or marker naming anything else
+// is damaged, and so is one whose save the game could not load.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
 namespace vb {
 
+// The files of a folder's saves, as the game spells them.
+struct SaveFiles {
+    // The folder's files as a save would leave them: each file's bytes by its name in `names`, a
+    // file that is not there absent.
+    using State = std::map<QString, QByteArray>;
+
+    QStringList names;      // every file a save may write
+    QStringList deletable;  // the ones a save may delete
+    // Whether the game can load such a folder; a staged save it could not load is never put in place.
+    std::function<bool(const State&)> loadable = [](const State&) { return true; };
+};
+
 class FileTransaction {
 public:
-    // `files`: the names of the files a save of the folder may write, as the game spells them.
-    explicit FileTransaction(QStringList files) : files_(std::move(files)) {}
+    explicit FileTransaction(SaveFiles files) : files_(std::move(files)) {}
 
-    // `name` is one of the files (matched in any letter case, as every game path is); any other
-    // name is a fault of the program (std::invalid_argument).
+    // `name` is one of the files (matched in any letter case, as every game path is), for remove()
+    // one of the deletable ones; any other name is a fault of the program (std::invalid_argument).
     void writeLines(const QString& name, const QStringList& lines);
     void appendLines(const QString& name, const QStringList& lines);
     void setIniKey(const QString& name, const QString& section, const QString& key, const QString& value);
@@ -45,15 +59,17 @@ private:
     };
     void add(Step step);
 
-    QStringList files_;
+    SaveFiles files_;
     std::vector<Step> steps_;
 };
 
 // Finishes a save interrupted in `folder` (a game path), whose saves write `files`: rolled forward
-// when its marker was written and the staging folder is whole, holding nothing but those files and
-// naming nothing else; otherwise discarded, so the folder keeps the previous save. Then removes
-// temporary files left by an interrupted write. A missing folder has nothing to finish. Errors
-// (75) only when the disk refuses a rename or a removal.
-void recoverFolder(const QString& folder, const QStringList& files);
+// when its marker was written and the staging folder is whole, holding nothing but those files,
+// deleting none but the deletable ones, and leaving a save the game can load; otherwise discarded,
+// so the folder keeps the previous save. Then removes what the game's own writes may have left
+// beside the files (".<file>.novy" of each of them, a regular file), as far as the disk lets it. A
+// missing folder has nothing to finish. Error 70 naming the staging folder (a path of this system)
+// when the disk lets it neither finish nor discard it.
+void recoverFolder(const QString& folder, const SaveFiles& files);
 
 }  // namespace vb

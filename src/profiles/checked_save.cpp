@@ -1,41 +1,49 @@
 #include "profiles/checked_save.h"
 
+#include "platform/diskfile.h"
 #include "platform/errors.h"
+#include "platform/paths.h"
 #include "platform/textfile.h"
 #include "profiles/save_check.h"
+#include "profiles/save_files.h"
 #include "profiles/savefolder.h"
 
 namespace profiles {
 
-namespace {
-
-// The lines of a save file; an empty list when nothing of that name is there, which reads as the
-// defaults. Anything else there that cannot be read (a folder, a FIFO, no permission) is an error,
-// so a damaged file is told at once.
-QStringList radkySouboru(const QString& jmeno, const QString& nazev) {
-    const QString cesta = saveDir(jmeno) + '\\' + nazev;
-    return vb::entryExists(cesta) ? vb::readLines(cesta) : QStringList();
+std::variant<PostavaSav, QString> zkontrolujHru(const vb::SaveFiles::State& soubory, const QString& slozka) {
+    // The lines of a file; an empty list for a missing one, which reads as the defaults.
+    const auto radky = [&](const QString& nazev) {
+        const auto soubor = soubory.find(nazev);
+        return soubor == soubory.end() ? QStringList() : vb::decodeLines(soubor->second);
+    };
+    const std::optional<PostavaSav> p = zkontrolujPostavu(radky("Postava.sav"), slozka);
+    if (!p) return QString("Postava.sav");
+    const QStringList svety = radky("Svety.ini");
+    if (!zkontrolujIni(svety, "Svety.ini")) return QString("Svety.ini");
+    if (!zkontrolujIni(radky("Hlavni.ini"), "Hlavni.ini")) return QString("Hlavni.ini");
+    // Hlavni.sav's lines are only compared with world names; positions matter only where applied.
+    if (pouzijePozice(*p, svety) && !zkontrolujPozice(radky("Nedokonceno.lvl"))) return QString("Nedokonceno.lvl");
+    return *p;
 }
 
-[[noreturn]] void odmitni(const QString& jmeno, const QString& nazev) {
-    throw vb::RuntimeError(vb::errTypeMismatch, saveDir(jmeno) + '\\' + nazev);
+vb::SaveFiles ulozeniHrace(const QString& jmeno) {
+    return {SouboryUlozeni, MazaneSoubory, [jmeno](const vb::SaveFiles::State& soubory) {
+                return std::holds_alternative<PostavaSav>(zkontrolujHru(soubory, jmeno));
+            }};
 }
-
-}  // namespace
 
 PostavaSav nactiZkontrolovanouHru(const QString& jmeno) {
-    const std::optional<PostavaSav> p = zkontrolujPostavu(radkySouboru(jmeno, "Postava.sav"), jmeno);
-    if (!p) odmitni(jmeno, "Postava.sav");
-    const QStringList svety = radkySouboru(jmeno, "Svety.ini");
-    if (!zkontrolujIni(svety, "Svety.ini")) odmitni(jmeno, "Svety.ini");
-    if (!zkontrolujIni(radkySouboru(jmeno, "Hlavni.ini"), "Hlavni.ini")) odmitni(jmeno, "Hlavni.ini");
-    // Both lists are read even where their lines do not matter: every adventure restore reads the
-    // world list and every adventure save appends to the positions, so a file the game cannot read
-    // would only fail later.
-    radkySouboru(jmeno, "Hlavni.sav");
-    const QStringList pozice = radkySouboru(jmeno, "Nedokonceno.lvl");
-    if (pouzijePozice(*p, svety) && !zkontrolujPozice(pozice)) odmitni(jmeno, "Nedokonceno.lvl");
-    return *p;
+    // Anything that stands in a file's place and cannot be read (a folder, a FIFO, no permission)
+    // is an error, so a damaged file is told at once.
+    vb::SaveFiles::State soubory;
+    for (const QString& nazev : SouboryUlozeni) {
+        const QString cesta = saveDir(jmeno) + '\\' + nazev;
+        if (vb::entryExists(cesta)) soubory[nazev] = vb::disk::readFile(vb::resolvePath(cesta), cesta);
+    }
+    const std::variant<PostavaSav, QString> hra = zkontrolujHru(soubory, jmeno);
+    if (const QString* vadny = std::get_if<QString>(&hra))
+        throw vb::RuntimeError(vb::errTypeMismatch, saveDir(jmeno) + '\\' + *vadny);
+    return std::get<PostavaSav>(hra);
 }
 
 }  // namespace profiles

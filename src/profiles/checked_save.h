@@ -1,13 +1,25 @@
 #pragma once
-// The player's whole save folder read and checked before continue opens a screen.
+// The player's whole save folder checked before continue opens a screen, and before the recovery
+// of an interrupted save puts a staged save in place.
 #include <QString>
+#include <variant>
 
+#include "platform/transaction.h"
 #include "profiles/record.h"
 
 namespace profiles {
 
-// Reads and checks the player's whole save folder: the character as zkontrolujPostavu gives it.
-// Error 13 naming the file that holds a value out of its domain; the file errors of the reads.
+// The save of the folder `slozka`, given as its files' bytes by name (a missing file absent): the
+// character as zkontrolujPostavu gives it when continue can load the save, otherwise the name of
+// the first file that holds a value out of its domain.
+std::variant<PostavaSav, QString> zkontrolujHru(const vb::SaveFiles::State& soubory, const QString& slozka);
+
+// The player's save as a transaction and its recovery know it: its five files, the one a save
+// deletes, and this check, so a staged save that continue could not load never goes in place.
+vb::SaveFiles ulozeniHrace(const QString& jmeno);
+
+// Reads and checks the player's whole save folder. Error 13 naming the file that holds a value out
+// of its domain; the file errors of the reads.
 PostavaSav nactiZkontrolovanouHru(const QString& jmeno);
 
 }  // namespace profiles

@@ -43,30 +43,17 @@ QString cannotWrite(const QString& gamePath) {
 
 void Form2::lblVytvor_Click() {
     lblVytvor.setVisible(false);
-    const QString name = txtJmeno.Text();
-    bool made = false;
     try {
-        profiles::makeSaveFolder(name);
-        made = true;
-        // The hero's first files are one save, so a crash never leaves a character without its race.
-        profiles::PlayerSave first(name);
-        first.character(newCharacter(*this));
-        first.key("Obtiznost", lblObtiznost.Caption());
-        first.key("Vec", Zbran.Caption());
-        first.key("Rasa", TypPostavy.Caption());
-        first.key("Krize", "10");
-        first.commit();
+        // The folder and its first files come into being together: a stop at any point leaves no
+        // hero without his race and item, listed and impossible to continue, with his name taken.
+        profiles::createSaveFolder(txtJmeno.Text(), newCharacter(*this),
+                                   {{"Obtiznost", lblObtiznost.Caption()},
+                                    {"Vec", Zbran.Caption()},
+                                    {"Rasa", TypPostavy.Caption()},
+                                    {"Krize", "10"}});
         lblHrat.setVisible(true);
         lblPribeh.setVisible(true);
     } catch (const vb::RuntimeError& e) {
-        // A failed creation leaves nothing: a folder without the hero's files would be listed, give
-        // the load message and keep the name taken. A folder that cannot be removed either stays.
-        if (made) {
-            try {
-                profiles::removeSaveFolder(name);
-            } catch (const vb::RuntimeError&) {
-            }
-        }
         // The wizard starts again from its first step.
         vb::MsgBox(e.number() == vb::errFileExists ? QString::fromUtf8("Hráč s tím to jménem již existuje.")
                                                    : cannotWrite(e.detail()));

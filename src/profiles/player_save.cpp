@@ -1,10 +1,14 @@
 #include "profiles/player_save.h"
 
+#include <QDebug>
+#include <QDir>
+
 #include "platform/diskfile.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
+#include "profiles/checked_save.h"
 #include "profiles/inikeys.h"
 #include "profiles/save_files.h"
 #include "profiles/savefolder.h"
@@ -22,7 +26,7 @@ QString shownPath(const QString& gamePath) {
 
 }  // namespace
 
-PlayerSave::PlayerSave(const QString& jmeno) : jmeno_(jmeno), zmeny_(SouboryUlozeni) {}
+PlayerSave::PlayerSave(const QString& jmeno) : jmeno_(jmeno), zmeny_(ulozeniHrace(jmeno)) {}
 
 void PlayerSave::character(const PostavaSav& postava) { zmeny_.writeLines("Postava.sav", postava.radky()); }
 
@@ -57,12 +61,29 @@ void tellNotSaved(const vb::RuntimeError& chyba) {
                vb::vbOKOnly | vb::vbExclamation, "Varhelin");
 }
 
-void recoverSave(const QString& jmeno) {
-    vb::recoverFolder(saveDir(jmeno), SouboryUlozeni);
-    // The player's score file is written beside the players folder; a write of it cut short
-    // leaves its temporary copy there.
+void recoverSaveQuietly(const QString& jmeno) {
+    vb::recoverFolder(saveDir(jmeno), ulozeniHrace(jmeno));
+    // The player's score file is written beside the players folder; a write of it cut short leaves
+    // its temporary copy there, a regular file. Anything else of that name is not the game's.
     const QString skore = vb::GameDir() + '/' + vb::disk::temporaryName(jmeno + ".bod");
-    if (vb::disk::kindAt(skore) != vb::disk::Kind::None) vb::disk::removeFile(skore, skore);
+    if (vb::disk::kindAt(skore) != vb::disk::Kind::File) return;
+    try {
+        vb::disk::removeFile(skore, skore);
+    } catch (const vb::RuntimeError&) {
+        // Harmless where it stays: nothing reads it, and the next score write replaces it.
+    }
+}
+
+void recoverSave(const QString& jmeno) {
+    try {
+        recoverSaveQuietly(jmeno);
+    } catch (const vb::RuntimeError& chyba) {
+        if (chyba.number() == vb::errPermissionDenied)
+            qWarning().noquote() << QString("Varhelin: cannot load the hero %1: an unfinished save in the folder %2 can "
+                                            "be neither finished nor discarded. Check that you may read and write it.")
+                                        .arg(jmeno, QDir::toNativeSeparators(chyba.detail()));
+        throw;
+    }
 }
 
 }  // namespace profiles

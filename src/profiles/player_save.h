@@ -42,8 +42,12 @@ private:
 // Tells the player that the game was not saved, naming the file of the error.
 void tellNotSaved(const vb::RuntimeError& chyba);
 
-// Finishes or discards a save of the player that was interrupted, and removes temporary files
-// left in the folder and of the player's score file. Every load of a player calls it first.
+// Finishes or discards a save of the player that was interrupted, and removes the temporary files
+// that the game's own writes left in the folder and of the player's score file. Every load of a
+// player calls it first. Error 70 naming the staging folder when the disk lets it neither finish
+// nor discard the save: recoverSave then also names that folder in one line in the terminal, for
+// the load that tells the player; recoverSaveQuietly (the menu's list, which tells no one) does not.
 void recoverSave(const QString& jmeno);
+void recoverSaveQuietly(const QString& jmeno);
 
 }  // namespace profiles

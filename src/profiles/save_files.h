@@ -6,5 +6,7 @@
 namespace profiles {
 
 inline const QStringList SouboryUlozeni{"Postava.sav", "Svety.ini", "Hlavni.ini", "Hlavni.sav", "Nedokonceno.lvl"};
+// The only file a save deletes: the world's positions, when its gate is passed.
+inline const QStringList MazaneSoubory{"Nedokonceno.lvl"};
 
 }  // namespace profiles

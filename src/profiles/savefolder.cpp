@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/diskfile.h"
 #include "platform/errors.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
@@ -25,6 +26,7 @@ QString soubor(const QString& jmeno, const QString& nazev) {
 }
 
 const QString kPostava = QStringLiteral("Postava.sav");
+const QString kSvety = QStringLiteral("Svety.ini");
 const QString kHlavniSav = QStringLiteral("Hlavni.sav");
 const QString kNedokonceno = QStringLiteral("Nedokonceno.lvl");
 
@@ -36,15 +38,66 @@ QString saveDir(const QString& jmeno) {
     return cestaSlozky(jmeno);
 }
 
-void makeSaveFolder(const QString& jmeno) {
+void createSaveFolder(const QString& jmeno, const PostavaSav& postava, const QList<KlicHodnota>& klice) {
     // The wizard refuses such a name as it is typed; here it is a folder that cannot be made.
     if (!vb::isValidFolderName(jmeno))
         throw vb::RuntimeError(vb::errPathFileAccess, cestaSlozky(jmeno));
+    const QString hraci = vb::GameDir() + "\\Save";
     // A folder whose name differs only in letter case or in Unicode form is that player's already.
-    for (const QString& hrac : vb::listFolder(vb::GameDir() + "\\Save"))
+    for (const QString& hrac : vb::listFolder(hraci))
         if (sameName(hrac, jmeno) && vb::folderExists(cestaSlozky(hrac)))
             throw vb::RuntimeError(vb::errFileExists, cestaSlozky(hrac));
-    vb::MkDir(saveDir(jmeno));
+    const QString cil = vb::resolvePath(saveDir(jmeno));
+    // Anything else in the folder's place (a file of that name in any letter case) is no player.
+    if (vb::disk::kindAt(cil) != vb::disk::Kind::None) throw vb::RuntimeError(vb::errPathFileAccess, saveDir(jmeno));
+
+    const QString slozka = vb::resolvePath(hraci);
+    // A hidden folder of that name that is not the game's (the player's own) is left alone.
+    QString rozpracovana = slozka + '/' + vb::disk::temporaryName(jmeno);
+    for (int n = 2; vb::disk::kindAt(rozpracovana) != vb::disk::Kind::None && n <= 100; ++n)
+        rozpracovana = slozka + '/' + vb::disk::temporaryName(jmeno + '.' + QString::number(n));
+    vb::disk::makeFolder(rozpracovana, hraci);
+    try {
+        QStringList svety;
+        for (const auto& [klic, hodnota] : klice) vb::setIniKey(svety, SekceIni, klic, hodnota);
+        vb::disk::writeFile(rozpracovana + '/' + kPostava, vb::encodeLines(postava.radky()), hraci);
+        vb::disk::writeFile(rozpracovana + '/' + kSvety, vb::encodeLines(svety), hraci);
+        vb::disk::syncFolder(rozpracovana);
+        vb::disk::renameToNewName(rozpracovana, cil, hraci);
+    } catch (const vb::RuntimeError&) {
+        try {
+            vb::disk::removeTree(rozpracovana, hraci);
+        } catch (const vb::RuntimeError&) {
+            // Left for the next list of the players, which discards it.
+        }
+        throw;
+    }
+    vb::disk::syncFolder(slozka);
+}
+
+void discardUnfinishedCreations() {
+    const QString slozka = vb::resolvePath(vb::GameDir() + "\\Save");
+    QStringList jmena;
+    try {
+        jmena = vb::disk::entriesOf(slozka);
+    } catch (const vb::RuntimeError&) {
+        return;  // a players folder that cannot be listed lists no one either
+    }
+    for (const QString& jmeno : jmena) {
+        const QString cesta = slozka + '/' + jmeno;
+        if (!jmeno.startsWith('.') || !jmeno.endsWith(".novy") || vb::disk::kindAt(cesta) != vb::disk::Kind::Folder)
+            continue;
+        // Only what a creation writes there: anything else makes the folder someone else's.
+        try {
+            const QStringList obsah = vb::disk::entriesOf(cesta);
+            const bool nase = std::all_of(obsah.begin(), obsah.end(), [&](const QString& nazev) {
+                return (nazev == kPostava || nazev == kSvety) && vb::disk::kindAt(cesta + '/' + nazev) == vb::disk::Kind::File;
+            });
+            if (nase) vb::disk::removeTree(cesta, cesta);
+        } catch (const vb::RuntimeError&) {
+            // What the disk keeps is hidden, never listed, and no later creation needs it.
+        }
+    }
 }
 
 void removeSaveFolder(const QString& jmeno) {

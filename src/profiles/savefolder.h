@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 #include "profiles/record.h"
 
@@ -17,10 +18,21 @@ namespace profiles {
 // GameDir & "\Save\" & jmeno; error 76 for a name that is no valid folder name.
 QString saveDir(const QString& jmeno);
 
-// Creates the save folder. Error 58 when a player's folder of the same name (sameName) exists;
-// 76 when the players folder is missing; 75 when the name is no valid folder name or the folder
-// cannot be made (a file stands in its place, the players folder cannot be written).
-void makeSaveFolder(const QString& jmeno);
+// A key of Svety.ini with its value.
+using KlicHodnota = std::pair<QString, QString>;
+
+// Creates the save folder with the new hero's first files, all or nothing: Postava.sav and the
+// keys of Svety.ini in the given order. The folder is built under the hidden name ".<jmeno>.novy"
+// (".<jmeno>.2.novy" and on, while a folder of the player's holds it) in the players folder and renamed into place once its files are written and synced, so a stop
+// at any point leaves either no player (the name free) or the whole one. Error 58 when a player's
+// folder of the same name (sameName) exists; 76 when the players folder is missing; 75 when the
+// name is no valid folder name, something else stands in the folder's place, or the players folder
+// cannot be written (the players folder named).
+void createSaveFolder(const QString& jmeno, const PostavaSav& postava, const QList<KlicHodnota>& klice);
+// Removes what a creation stopped before its end left in the players folder: a hidden folder
+// ".<name>.novy" holding nothing but the first files. Anything else there is not the game's and
+// stays; a removal the disk refuses is left for the next time.
+void discardUnfinishedCreations();
 // Removes the save folder with everything in it; 76 when it is missing, 70 when something stays.
 void removeSaveFolder(const QString& jmeno);
 

@@ -1,18 +1,24 @@
 // The recovery of an interrupted save, fuzzed: a game folder of its own holds a player's valid
 // save, a neighbouring player's folder and a score file beside the players folder; the input lays
-// a staging folder and its marker (entries' names, kinds and bytes) and entries beside them, then
-// the recovery runs as a load runs it. Afterwards the player's folder holds the previous save or
-// the staged one whole, byte for byte; nothing outside it changed; no staging folder is left; and
-// a second recovery changes nothing.
+// a staging folder and its marker (entries' names, kinds and bytes), entries beside them (the
+// player's own files among them) and an unfinished creation of another hero in the players folder,
+// then the recovery runs as a load runs it. Afterwards the player's folder holds the previous save
+// or the staged one whole, byte for byte, so every entry that is not one of the save's files is as
+// it was (only the game's own leftovers ".<file>.novy" go); the hero can be continued whenever he
+// could before, and always when the staged save went into place; nothing outside the player's
+// folder changed but an unfinished creation of nothing but the first files, which goes; no staging
+// folder is left; and a second recovery changes nothing.
 //
 // The input is records separated by the byte 0x1E. A record is a kind, a name up to the first "/"
 // and a payload after it. Kinds in small letters lay the entry in the staging folder, in capitals
-// in the player's folder (over what stands there):
+// in the player's folder, each over what stands there:
 //   f  a file holding the payload
 //   d  a folder, holding a file "soubor" with the payload when there is one
 //   l  a link; the payload's first byte picks its target: the neighbour's save, the neighbour's
 //      folder, the score file, the player's Postava.sav, the player's folder, nothing, the game folder
 //   p  a FIFO
+//   c  a file holding the payload in the unfinished creation ".Novy.novy" of the players folder
+//   C  a folder in the players folder, holding a file "soubor" with the payload when there is one
 //   !  (no place) the recovery's operation number <name> fails, as a full disk would
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,9 +29,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <sstream>
+#include <vector>
 #include <string>
 
 #include "platform/diskfile.h"
@@ -34,7 +42,9 @@
 #include "platform/paths.h"
 #include "platform/textfile.h"
 #include "platform/transaction.h"
+#include "profiles/checked_save.h"
 #include "profiles/save_files.h"
+#include "profiles/savefolder.h"
 #include "targets.h"
 
 namespace fuzz {
@@ -42,6 +52,9 @@ namespace fuzz {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The hidden folder a creation of the hero "Novy" builds before it renames it into place.
+const char* const kCreation = ".Novy.novy";
 
 // Every entry below a folder, links never followed, FIFOs never opened: the path below it with
 // the entry's kind and a file's bytes or a link's target.
@@ -123,14 +136,29 @@ void lay(const std::string& record, const fs::path& player, const fs::path& root
     }
     if (name.empty() || name == "." || name == ".." || name.size() > 100 || name.find('\0') != std::string::npos)
         return;
+    std::error_code ignored;
+    const fs::path players = root / "Save";
+    if (kind == 'c') {
+        fs::create_directory(players / kCreation, ignored);
+        if (!fs::is_directory(fs::symlink_status(players / kCreation))) return;
+        fs::remove_all(players / kCreation / name, ignored);
+        write(players / kCreation / name, payload);
+        return;
+    }
+    if (kind == 'C') {
+        if (name == "Hrac" || name == "Jiny") return;
+        fs::remove_all(players / name, ignored);
+        if (fs::create_directory(players / name, ignored) && !payload.empty()) write(players / name / "soubor", payload);
+        return;
+    }
     const bool beside = std::isupper(static_cast<unsigned char>(kind));
     const fs::path folder = beside ? player : player / ".ukladani";
     const fs::path at = folder / name;
-    std::error_code ignored;
-    if (beside) fs::remove_all(at, ignored);
-    else fs::create_directory(folder, ignored);
+    if (!beside) fs::create_directory(folder, ignored);
     // Laid only into real folders: a link in the staging folder's place is never written through.
     if (!fs::is_directory(fs::symlink_status(folder))) return;
+    // Over what stands there: a FIFO of an earlier record is never opened to write it.
+    fs::remove_all(at, ignored);
     switch (std::tolower(static_cast<unsigned char>(kind))) {
     case 'f': write(at, payload); break;
     case 'd':
@@ -163,14 +191,14 @@ std::optional<QString> saveFileNamed(const std::string& raw) {
 }
 
 // The player's folder as a load leaves it when the staging folder goes: without it and without
-// the leftovers of an interrupted write (which the recovery removes, folders excepted).
+// the leftovers of an interrupted write of the game's own (".<file>.novy" of a save file in any
+// letter case, a regular file); every other entry stays as it was.
 Tree previousSave(const Tree& player) {
     Tree kept;
     for (const auto& [path, entry] : player) {
-        const QString name = QFile::decodeName(QByteArray::fromStdString(path));
-        const bool leftover = path.find('/') == std::string::npos && entry != "folder"
-                              && vb::disk::isTemporaryName(name)
-                              && QFile::encodeName(name).toStdString() == path;
+        const bool temporary = path.size() > 6 && path[0] == '.' && path.ends_with(".novy")
+                               && saveFileNamed(path.substr(1, path.size() - 6)).has_value();
+        const bool leftover = path.find('/') == std::string::npos && entry.rfind("file ", 0) == 0 && temporary;
         const bool staging = path == ".ukladani" || path.rfind(".ukladani/", 0) == 0;
         if (!staging && !leftover) kept[path] = entry;
     }
@@ -207,11 +235,51 @@ std::pair<Tree, Tree> split(const Tree& all) {
     return {player, rest};
 }
 
+// The rest of the game folder as the menu's list leaves it: a hidden folder ".<name>.novy" of the
+// players folder, named in text, that holds nothing but a creation's first files (regular files)
+// goes whole, as an unfinished creation; nothing else changes.
+Tree withoutCreations(const Tree& rest) {
+    const auto isCreation = [&](const std::string& folder) {
+        if (folder.rfind("Save/.", 0) != 0 || rest.at(folder) != "folder") return false;
+        const std::string name = folder.substr(5);
+        if (!name.ends_with(".novy") || name.find('/') != std::string::npos) return false;
+        // A name that is no text is no hero's: the game never made it.
+        if (QFile::encodeName(QFile::decodeName(QByteArray::fromStdString(name))).toStdString() != name) return false;
+        return std::all_of(rest.begin(), rest.end(), [&](const auto& entry) {
+            if (entry.first.rfind(folder + "/", 0) != 0) return true;
+            const std::string file = entry.first.substr(folder.size() + 1);
+            return (file == "Postava.sav" || file == "Svety.ini") && entry.second.rfind("file ", 0) == 0;
+        });
+    };
+    std::vector<std::string> gone;
+    for (const auto& entry : rest)
+        if (isCreation(entry.first)) gone.push_back(entry.first);
+    Tree kept;
+    for (const auto& entry : rest) {
+        const std::string& path = entry.first;
+        if (std::none_of(gone.begin(), gone.end(), [&](const std::string& g) { return path == g || path.rfind(g + "/", 0) == 0; }))
+            kept.insert(entry);
+    }
+    return kept;
+}
+
+// A load of the player as the menu's list and continue run it.
 void recoverWithin(const QString& gameFolder) {
+    profiles::discardUnfinishedCreations();
     try {
-        vb::recoverFolder(gameFolder, profiles::SouboryUlozeni);
+        vb::recoverFolder(gameFolder, profiles::ulozeniHrace("Hrac"));
     } catch (const vb::RuntimeError& e) {
         throw FuzzFault("the recovery failed: " + e.detail().toStdString());
+    }
+}
+
+// Whether continue can load the hero.
+bool continuable() {
+    try {
+        profiles::nactiZkontrolovanouHru("Hrac");
+        return true;
+    } catch (const vb::RuntimeError&) {
+        return false;
     }
 }
 
@@ -244,12 +312,14 @@ void recovery(const std::uint8_t* data, std::size_t size) {
     const auto [laid, outside] = split(treeOf(root));
     const Tree previous = previousSave(laid);
     const std::optional<Tree> staged = stagedSave(laid, previous, gameFolder);
+    const bool continuableBefore = continuable();
 
     if (failAt) {
         // A load stopped by a failing disk: the next load finishes the work.
         vb::FileFaults::failAt(*failAt);
         try {
-            vb::recoverFolder(gameFolder, profiles::SouboryUlozeni);
+            profiles::discardUnfinishedCreations();
+            vb::recoverFolder(gameFolder, profiles::ulozeniHrace("Hrac"));
         } catch (const vb::RuntimeError&) {
         }
         vb::FileFaults::clear();
@@ -257,9 +327,10 @@ void recovery(const std::uint8_t* data, std::size_t size) {
     recoverWithin(gameFolder);
     const Tree after = treeOf(root);
     const auto [found, outsideNow] = split(after);
-    if (outsideNow != outside) throw FuzzFault("something outside the player's folder changed");
+    if (outsideNow != withoutCreations(outside)) throw FuzzFault("something outside the player's folder changed");
     if (found.count(".ukladani")) throw FuzzFault("a staging folder is left");
     if (found != previous && found != staged) throw FuzzFault("the player's folder holds neither save whole");
+    if ((continuableBefore || found != previous) && !continuable()) throw FuzzFault("the hero cannot be continued");
     recoverWithin(gameFolder);
     if (treeOf(root) != after) throw FuzzFault("a second recovery changed the folder");
 }

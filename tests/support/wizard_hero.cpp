@@ -20,10 +20,6 @@ profiles::PostavaSav wizardHero(const QString& world, const QString& name) {
 }
 
 void saveWizardHero(const QString& world, const QString& name) {
-    profiles::makeSaveFolder(name);
-    profiles::writeCharacterFile(name, wizardHero(world, name));
-    profiles::writeKey(name, "Obtiznost", "2");
-    profiles::writeKey(name, "Vec", "nic");
-    profiles::writeKey(name, "Rasa", QString::fromUtf8("Kouzelník"));
-    profiles::writeKey(name, "Krize", "10");
+    profiles::createSaveFolder(name, wizardHero(world, name),
+                               {{"Obtiznost", "2"}, {"Vec", "nic"}, {"Rasa", QString::fromUtf8("Kouzelník")}, {"Krize", "10"}});
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -14,8 +15,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "frontend/game_start.h"
 #include "platform/gamelock.h"
 #include "support/game_fixture.h"
+#include "support/live_game.h"
 
 namespace {
 
@@ -72,8 +75,26 @@ TEST_F(GameLockTest, LockFileWithoutHolderIsTakenOver) {
     EXPECT_TRUE(boxes().empty());
 }
 
-// A copy in another process holds the lock until it is killed; the lock file it leaves behind does
-// not keep the next copy out.
+// The lock needs no file: nothing is made in the game folder, so a folder that the player cannot
+// write is locked as well, and a link standing where an earlier version kept its lock file is
+// never followed (it made a file wherever the link pointed, at every start).
+TEST_F(GameLockTest, NoFileIsMadeOrFollowedAndAReadOnlyFolderIsLockedToo) {
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath("made-through-the-link");
+    ASSERT_TRUE(QFile::link(target, gameDir() + "/varhelin.lock"));
+    ASSERT_TRUE(QFile::setPermissions(gameDir(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup));
+    const QStringList before = snapshot(gameDir());
+
+    const auto first = vb::claimGameFolder(gameDir());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(vb::claimGameFolder(gameDir()), nullptr);
+    EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8("Varhelin | Varhelin už běží v jiném okně. Hru lze spustit jen jednou.")});
+    EXPECT_EQ(snapshot(gameDir()), before);
+    EXPECT_FALSE(QFileInfo::exists(target));
+    ASSERT_TRUE(QFile::setPermissions(gameDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+// A copy in another process holds the lock until it is killed, and not a moment longer.
 TEST_F(GameLockTest, CopyKilledInAnotherProcessLeavesNoLock) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
@@ -101,9 +122,20 @@ TEST_F(GameLockTest, CopyKilledInAnotherProcessLeavesNoLock) {
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    ASSERT_TRUE(QFile::exists(gameDir() + "/varhelin.lock"));
     EXPECT_NE(vb::claimGameFolder(gameDir()), nullptr);
     EXPECT_TRUE(boxes().empty());
+}
+
+// A second copy is told in a real box, answered with a click, and its start ends with a status
+// that says the game did not start, as a start without a display does.
+class SecondCopy : public LiveGame {};
+
+TEST_F(SecondCopy, EndsWithANonZeroStatusAfterItsBox) {
+    const auto first = vb::lockGameFolder(gameDir());
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(runGame(gameDir()), 0);
+    EXPECT_EQ(answered, std::vector<QString>{QString::fromUtf8("Varhelin | Varhelin už běží v jiném okně. Hru lze spustit jen jednou.")});
+    EXPECT_EQ(vb::Runtime::instance().loadedScreen("Form7"), nullptr);
 }
 
 // The built game, started where no window can open, says why in one line, and nothing else: not Qt's
@@ -111,10 +143,24 @@ TEST_F(GameLockTest, CopyKilledInAnotherProcessLeavesNoLock) {
 // plugin (the game asks for X unless the player chose).
 struct NoWindow {
     const char* name;
-    const char* display;
+    bool display;  // DISPLAY names a display that cannot answer
     const char* wayland;
-    const char* says;
+    const char* says;  // "%1" stands for that display
 };
+
+// A display number that no X server can answer on this machine now: neither its socket nor its
+// lock file in /tmp, nor its abstract socket, which a server with a /tmp of its own still offers
+// (a fixed number such as :97 was answered on a shared machine).
+QString displayThatCannotAnswer() {
+    QFile sockets("/proc/net/unix");
+    const QByteArray listening = sockets.open(QIODevice::ReadOnly) ? sockets.readAll() : QByteArray();
+    for (int n = 900 + int(getpid() % 5000);; ++n) {
+        const QString socket = QString("/tmp/.X11-unix/X%1").arg(n);
+        if (QFileInfo::exists(socket) || QFileInfo::exists(QString("/tmp/.X%1-lock").arg(n))) continue;
+        if (listening.contains(QByteArray(" @") + socket.toUtf8() + '\n')) continue;
+        return QString(":%1").arg(n);
+    }
+}
 void PrintTo(const NoWindow& c, std::ostream* os) { *os << c.name; }
 
 class GameStartWithoutWindow : public ::testing::TestWithParam<NoWindow> {};
@@ -123,7 +169,8 @@ TEST_P(GameStartWithoutWindow, ExplainsInOneLineAndEnds) {
     const NoWindow& c = GetParam();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY", "XDG_SESSION_TYPE"}) env.remove(name);
-    if (*c.display) env.insert("DISPLAY", c.display);
+    const QString display = displayThatCannotAnswer();
+    if (c.display) env.insert("DISPLAY", display);
     if (*c.wayland) {
         env.insert("WAYLAND_DISPLAY", c.wayland);
         env.insert("XDG_SESSION_TYPE", "wayland");
@@ -135,15 +182,16 @@ TEST_P(GameStartWithoutWindow, ExplainsInOneLineAndEnds) {
     const QString said = QString::fromUtf8(game.readAllStandardError());
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << said.toStdString();
     EXPECT_EQ(game.exitCode(), 1);
-    EXPECT_EQ(said, QString("Varhelin: %1 Start it from a terminal of your desktop session, as your own user (not after su -).\n").arg(c.says));
+    EXPECT_EQ(said, QString("Varhelin: %1 Start it from a terminal of your desktop session, as your own user (not after su -).\n")
+                        .arg(c.display ? QString(c.says).arg(display) : QString(c.says)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Displays, GameStartWithoutWindow,
-    ::testing::Values(NoWindow{"NoDisplay", "", "", "there is no desktop display (DISPLAY is not set)."},
-                      NoWindow{"UnreachableDisplay", ":97", "", "cannot open a window on the display :97."},
-                      NoWindow{"WaylandDesktop", ":97", "wayland-97", "cannot open a window on the display :97."},
-                      NoWindow{"WaylandWithoutX", "", "wayland-97", "there is no desktop display (DISPLAY is not set)."}),
+    ::testing::Values(NoWindow{"NoDisplay", false, "", "there is no desktop display (DISPLAY is not set)."},
+                      NoWindow{"UnreachableDisplay", true, "", "cannot open a window on the display %1."},
+                      NoWindow{"WaylandDesktop", true, "wayland-97", "cannot open a window on the display %1."},
+                      NoWindow{"WaylandWithoutX", false, "wayland-97", "there is no desktop display (DISPLAY is not set)."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Without a sound server, or without its sound module, the game plays on in silence and says why in

@@ -112,68 +112,75 @@ TEST_F(PlayersTest, ANameThatCannotBeAFolderNameNeverReachesCreate) {
     }
 }
 
+// A creation killed at any of its file operations, or failing at it as on a full disk, and the
+// game started again: the menu lists either no hero, and the name is free to create him afresh,
+// or the whole hero, who is continued. A failure says so at once and leaves nothing behind.
+TEST_F(PlayersTest, CreateKilledOrFailedAtAnyFileOperationLeavesNoHeroOrTheWholeOne) {
+    openMenu();
+    buildReady("Hrdina");
+    vb::FileFaults::watch();
+    click(menu().lblVytvor);
+    const QStringList journal = vb::FileFaults::journal();
+    vb::FileFaults::clear();
+    const QByteArray postava = fileBytes(savePath("Hrdina/Postava.sav")), svety = fileBytes(savePath("Hrdina/Svety.ini"));
+    ASSERT_GE(journal.size(), 4) << journal.join('\n').toStdString();
+
+    const auto continued = [&] {
+        pick("Hrdina");
+        click(menu().lblPokracovat);
+        advance(1000);
+        EXPECT_TRUE(boxes().empty());
+        ASSERT_TRUE(loaded("Form1"));
+        EXPECT_EQ(vb::form<Form1>().JmenoHrace.Caption(), "Hrdina");
+        EXPECT_TRUE(vb::form<Form1>().Mapa.Visible());
+    };
+    for (const bool kill : {true, false}) {
+        for (int n = 1; n <= journal.size(); ++n) {
+            SCOPED_TRACE((kill ? "killed at " : "failed at ") + journal[n - 1].toStdString());
+            restart();
+            openMenu();
+            const auto before = everything();
+            buildReady("Hrdina");
+            kill ? vb::FileFaults::crashAt(n) : vb::FileFaults::failAt(n);
+            bool killed = false;
+            try {
+                click(menu().lblVytvor);
+            } catch (const vb::SimulatedCrash&) {
+                killed = true;
+            }
+            vb::FileFaults::clear();
+            EXPECT_EQ(killed, kill);
+            if (!kill) {
+                const std::vector<QString> shown = boxes();
+                ASSERT_EQ(shown.size(), 1u);
+                EXPECT_TRUE(shown[0].startsWith(QString::fromUtf8("Varhelin | Hráče nelze vytvořit: do „")))
+                    << shown[0].toStdString();
+                EXPECT_EQ(everything(), before);
+                expectWizardRestarted();
+            }
+            relaunch();
+            openMenu();
+            EXPECT_EQ(QDir(savePath("")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                      listed());
+            if (listed().contains("Hrdina")) {
+                EXPECT_EQ(fileBytes(savePath("Hrdina/Postava.sav")), postava);
+                EXPECT_EQ(fileBytes(savePath("Hrdina/Svety.ini")), svety);
+                continued();
+                continue;
+            }
+            buildReady("Hrdina");
+            click(menu().lblVytvor);
+            EXPECT_TRUE(boxes().empty());
+            EXPECT_TRUE(menu().lblHrat.Visible());
+            relaunch();
+            openMenu();
+            continued();
+        }
+    }
+}
+
 // A players folder that is missing, or a file standing where it or the hero's folder must go: the
 // player reads which place cannot be written, and the wizard starts again.
-TEST_F(PlayersTest, CreateStoppedAtAnyFileOperationLeavesNoHeroWithoutHisRace) {
-    // A crash while the first files are written leaves the new folder empty or whole, never a
-    // character file without the race and item beside it.
-    for (int n = 1;; ++n) {
-        SCOPED_TRACE(n);
-        restart();
-        openMenu();
-        buildReady("Hrdina");
-        vb::FileFaults::crashAt(n);
-        bool crashed = false;
-        try {
-            click(menu().lblVytvor);
-        } catch (const vb::SimulatedCrash&) {
-            crashed = true;
-        }
-        vb::FileFaults::clear();
-        relaunch();
-        openMenu();
-        const QStringList files = QDir(savePath("Hrdina")).entryList(QDir::Files | QDir::Hidden);
-        if (files.isEmpty()) {
-            ASSERT_TRUE(crashed);
-            continue;
-        }
-        EXPECT_EQ(files, (QStringList{"Postava.sav", "Svety.ini"}));
-        if (!crashed) break;
-    }
-}
-
-// A create that fails at any file operation (a full disk) says so and leaves nothing: no folder,
-// nothing listed, and the same name is created afresh afterwards.
-TEST_F(PlayersTest, CreateThatFailsAtAnyFileOperationLeavesNothing) {
-    for (int n = 1;; ++n) {
-        SCOPED_TRACE(n);
-        restart();
-        openMenu();
-        const auto before = everything();
-        buildReady("Hrdina");
-        vb::FileFaults::failAt(n);
-        click(menu().lblVytvor);
-        vb::FileFaults::clear();
-        const std::vector<QString> shown = boxes();
-        if (shown.empty()) {
-            EXPECT_GT(n, 3);
-            EXPECT_TRUE(menu().lblHrat.Visible());
-            break;
-        }
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_TRUE(shown[0].startsWith(QString::fromUtf8("Varhelin | Hráče nelze vytvořit: do „"))) << shown[0].toStdString();
-        EXPECT_EQ(everything(), before);
-        expectWizardRestarted();
-        relaunch();
-        openMenu();
-        EXPECT_FALSE(listed().contains("Hrdina"));
-        buildReady("Hrdina");
-        click(menu().lblVytvor);
-        EXPECT_TRUE(boxes().empty());
-        EXPECT_EQ(QDir(savePath("Hrdina")).entryList(QDir::Files), (QStringList{"Postava.sav", "Svety.ini"}));
-    }
-}
-
 TEST_F(PlayersTest, CreateThatCannotWriteThePlayersFolderSaysWhere) {
     struct Case { const char* what; QString blocked; std::function<void()> lay; };
     const auto fileAt = [this](const QString& relative) {

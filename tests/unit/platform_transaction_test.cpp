@@ -19,8 +19,9 @@ namespace {
 
 using Folder = std::map<QString, QByteArray>;
 
-// The files the saves of these tests write.
-const QStringList kFiles{"Postava.sav", "Svety.ini", "Hlavni.ini", "Hlavni.sav", "Nedokonceno.lvl", "A.ini", "B.ini"};
+// The files the saves of these tests write, and the one they may delete.
+const vb::SaveFiles kFiles{{"Postava.sav", "Svety.ini", "Hlavni.ini", "Hlavni.sav", "Nedokonceno.lvl", "A.ini", "B.ini"},
+                           {"Nedokonceno.lvl"}};
 
 class Transaction : public TempGameDir {
 protected:
@@ -279,7 +280,8 @@ TEST_F(Transaction, StepsOnOneFileInTwoSpellingsWriteOneFile) {
     EXPECT_EQ(contents(), (Folder{{"Svety.ini", "[Varhelin]\r\nSvet2=1\r\nVec=Runa\r\n"}}));
 }
 
-// A save can stage only the files its recovery finishes: anything else would be lost after a stop.
+// A save can stage only the files its recovery finishes: anything else would be lost after a stop,
+// and delete only the one its recovery lets a marker delete.
 TEST_F(Transaction, AStepOnAnyOtherFileIsAFaultOfTheProgram) {
     vb::FileTransaction t(kFiles);
     for (const char* name : {"../Jiny/Postava.sav", "Postava.sav.zaloha", "hotovo", ".ukladani", ""}) {
@@ -287,21 +289,32 @@ TEST_F(Transaction, AStepOnAnyOtherFileIsAFaultOfTheProgram) {
         EXPECT_THROW(t.writeLines(name, {"x"}), std::invalid_argument);
         EXPECT_THROW(t.remove(name), std::invalid_argument);
     }
+    // A save deletes only what its folder's saves delete.
+    for (const char* name : {"Postava.sav", "Svety.ini", "HLAVNI.SAV"}) EXPECT_THROW(t.remove(name), std::invalid_argument);
     t.commit(folder());
     EXPECT_TRUE(contents().empty());
 }
 
-TEST_F(Transaction, RecoveryDiscardsAStagingFolderWithoutItsMarkerAndOldTemporaryFiles) {
+// Only what the game's own writes leave goes, by its exact name: a temporary copy ".<file>.novy"
+// of one of the save's files (in the letter case the disk gives the file), a regular file. The
+// random-suffix copies of earlier versions ("Postava.sav.Ab12Cd") look like a player's own copies
+// ("Postava.sav.Zaloha") and stay with them.
+TEST_F(Transaction, RecoveryDiscardsAStagingFolderWithoutItsMarkerAndOnlyTheGamesLeftovers) {
     oldSave();
+    makeFolder("Hrac/.Hlavni.sav.novy");
+    writeBytes("Hrac/.Hlavni.sav.novy/soubor", "a folder is the player's");
+    for (const char* own : {"Postava.sav.Ab12Cd", "Postava.sav.kopie1", "Postava.sav.Zaloha", "Svety.ini.BACKUP",
+                            "poznamky.txt.verze2", ".poznamky.txt.novy", ".Postava.sav.novy.txt", "Postava.sav.novy"})
+        writeBytes(QString("Hrac/") + own, "the player's own");
     const Folder before = contents();
     makeFolder("Hrac/.ukladani");
     writeBytes("Hrac/.ukladani/Postava.sav", "half\r\n");
-    writeBytes("Hrac/Postava.sav.Ab12Cd", "left by an interrupted write");
     writeBytes("Hrac/.Svety.ini.novy", "[Varhelin]\r\n");
-    writeBytes("Hrac/Postava.sav.zaloha", "the player's own copy");
+    writeBytes("Hrac/.POSTAVA.SAV.novy", "Hrac\r\n");
+    ASSERT_TRUE(QFile::link(real("Hrac/Svety.ini"), real("Hrac/.Hlavni.ini.novy")));
     vb::recoverFolder(folder(), kFiles);
     Folder kept = before;
-    kept["Postava.sav.zaloha"] = "the player's own copy";
+    kept[".Hlavni.ini.novy"] = readBytes("Hrac/Svety.ini");  // a link is not what a write leaves
     EXPECT_EQ(contents(), kept);
 }
 

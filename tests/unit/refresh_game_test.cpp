@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 
 #include "platform/gamelock.h"
 
@@ -97,4 +98,18 @@ TEST_F(RefreshGame, LeavesTheFolderOfARunningCopyAlone) {
     EXPECT_EQ(refresh(), "");  // the game's own Czech box says it, not an English line before it
     EXPECT_EQ(read(player("Data/ok.bmp")), "old picture");
     EXPECT_FALSE(QFile::exists(player("varhelin")));
+}
+
+// A copy of an earlier version, started before the update, holds the lock file it kept then.
+TEST_F(RefreshGame, LeavesTheFolderOfACopyOfAnEarlierVersionAlone) {
+    write(player("Data/ok.bmp"), "old picture");
+    QFile lock(player("varhelin.lock"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    ASSERT_EQ(::flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
+
+    EXPECT_EQ(refresh(), "");
+    EXPECT_EQ(read(player("Data/ok.bmp")), "old picture");
+    lock.close();
+    refresh();
+    EXPECT_EQ(read(player("Data/ok.bmp")), "new Data/ok.bmp");
 }

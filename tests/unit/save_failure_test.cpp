@@ -188,9 +188,11 @@ TEST_F(SaveFailure, TheMenuFinishesAnInterruptedSaveAndListsNoHiddenEntry) {
     ASSERT_TRUE(staged.open(QIODevice::WriteOnly));
     staged.write("half");
     staged.close();
-    QFile leftover(savePath("Hrdina/Svety.ini.a1B2c3"));
-    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
-    leftover.close();
+    // The game's own leftover goes; a random-suffix copy is as likely the player's and stays.
+    for (const char* file : {"Hrdina/.Svety.ini.novy", "Hrdina/Svety.ini.a1B2c3"}) {
+        QFile leftover(savePath(file));
+        ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    }
     QDir().mkpath(savePath(".skryta"));
     const QStringList postava = saveFile("Postava.sav");
     runtime().dispatch([] { vb::form<Form2>().Show(); });
@@ -198,7 +200,7 @@ TEST_F(SaveFailure, TheMenuFinishesAnInterruptedSaveAndListsNoHiddenEntry) {
     EXPECT_EQ(menu.LoadHry.ListCount(), 1);
     EXPECT_EQ(menu.LoadHry.List(0), "Hrdina");
     EXPECT_EQ(QDir(savePath("Hrdina")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList({"Postava.sav", "Svety.ini"}));
+              QStringList({"Postava.sav", "Svety.ini", "Svety.ini.a1B2c3"}));
     EXPECT_EQ(saveFile("Postava.sav"), postava);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -64,14 +65,21 @@ public:
         TownFixture::TearDown();
     }
 
-    // The previous save: the hero in Svet1 with an object taken there, beside his own copy of a
-    // file; a neighbouring player, and a score file beside the players folder.
+    // The previous save: the hero in Svet1 with an object taken there, beside the player's own
+    // copies of files, named as a player names them, and folders named as the game's temporary
+    // files; a neighbouring player, a score file beside the players folder and a hidden folder of
+    // the player's in it. None of these is the game's to touch, nor keeps the hero out.
     void layPrevious() {
         saveHero("Svet1");
         setKey("Nedohrano", "1");
         writeSaveFile("Hlavni.sav", {"Svet1"});
         writeSaveFile("Nedokonceno.lvl", {" 480 ", " 480 "});
-        writeSaveFile("Postava.sav.zaloha", {"the player's own copy"});
+        for (const char* own : {"Postava.sav.zaloha", "Postava.sav.kopie1", "Postava.sav.Zaloha", "Svety.ini.BACKUP",
+                                "poznamky.txt.verze2", "Postava.sav.AbCdEf"})
+            writeSaveFile(own, {"the player's own copy"});
+        folderWithAFile(gameDir() + "/.Hrdina.bod.novy");
+        folderWithAFile(savePath("Hrdina/.Svety.ini.novy"));
+        folderWithAFile(savePath(".Jiny.novy"));
         saveHero("Svet2", "Jiny");
         write(gameDir() + "/Jiny.bod", "Jiny\r\n");
 
@@ -91,6 +99,12 @@ public:
     void stage(const QByteArray& marker) {
         for (const auto& [name, bytes] : newFiles()) stageFile(name, bytes);
         stageFile("hotovo", marker);
+    }
+    // The new save staged with a marker that also deletes `name`, which is then not staged.
+    void stageAllBut(const QString& name) {
+        for (const auto& [file, bytes] : newFiles())
+            if (file.compare(name, Qt::CaseInsensitive) != 0) stageFile(file, bytes);
+        stageFile("hotovo", gameMarker() + name.toUtf8() + "\r\n");
     }
     void stageFile(const QString& name, const QByteArray& bytes) {
         QDir().mkpath(savePath("Hrdina/.ukladani"));
@@ -167,6 +181,27 @@ const Damage kDamages[] = {
     {"MarkerForeignName", [](SaveRecovery& t) { t.stage("Postava.sav.zaloha\r\n"); }, false},
     {"MarkerSameFileTwice", [](SaveRecovery& t) { t.stage(t.gameMarker() + "NEDOKONCENO.LVL\r\n"); }, false},
     {"MarkerDeletesAStagedFile", [](SaveRecovery& t) { t.stage(t.gameMarker() + "Postava.sav\r\n"); }, false},
+    // No save of the game deletes anything but the world's positions.
+    {"MarkerDeletesTheHero", [](SaveRecovery& t) { t.stageAllBut("Postava.sav"); }, false},
+    {"MarkerDeletesTheWorldList", [](SaveRecovery& t) { t.stageAllBut("Hlavni.sav"); }, false},
+    {"MarkerDeletesTheDifficulty", [](SaveRecovery& t) { t.stageAllBut("Svety.ini"); }, false},
+    {"MarkerDeletesTheQuests", [](SaveRecovery& t) { t.stageAllBut("HLAVNI.INI"); }, false},
+    // A staged save that continue could not load never replaces one it can.
+    {"StagedHeroWithTextForGold",
+     [](SaveRecovery& t) {
+         t.stage(t.gameMarker());
+         QStringList hero = vb::decodeLines(t.newFiles().at("Postava.sav"));
+         hero[6] = "mnoho";
+         t.stageFile("Postava.sav", vb::encodeLines(hero));
+     },
+     false},
+    {"StagedHeroCutShort",
+     [](SaveRecovery& t) {
+         t.stage(t.gameMarker());
+         t.stageFile("Postava.sav", "Hrdina\r\n3\r\n");
+     },
+     false},
+
     {"MarkerIsAFolder",
      [](SaveRecovery& t) {
          for (const auto& [name, bytes] : t.newFiles()) t.stageFile(name, bytes);
@@ -259,5 +294,104 @@ TEST_P(SaveRecovery, TheLoadGoesOnWithOneSaveWholeAndTouchesNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(Staging, SaveRecovery, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What reaches the terminal through Qt's log while it lives.
+class TerminalLines {
+public:
+    TerminalLines() {
+        lines().clear();
+        previous_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) {
+            lines() << line;
+        });
+    }
+    ~TerminalLines() { qInstallMessageHandler(previous_); }
+    static QStringList& lines() {
+        static QStringList l;
+        return l;
+    }
+
+private:
+    QtMessageHandler previous_;
+};
+
+class StagingOutOfReach : public SaveRecovery {};
+
+// A staging folder that the player may neither read nor write can be neither finished nor
+// discarded: continuing the hero gives the load message and one line in the terminal that names
+// the folder, and nothing is touched. The menu's list says nothing of it, and the other player
+// is continued as ever.
+TEST_F(StagingOutOfReach, TheLoadMessageAndOneTerminalLineNameTheFolder) {
+    layPrevious();
+    stage(gameMarker());
+    const Snapshot laid = everything();
+    const TerminalLines terminal;
+    vb::FileFaults::refuse("/Hrdina/.ukladani");
+
+    Form2& menu = openMenu();
+    EXPECT_EQ(terminal.lines(), QStringList());
+    ASSERT_TRUE(menu.LoadHry.playerPick("Hrdina"));
+    click(menu.lblPokracovat);
+    EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8("Varhelin | Vyskytla se chyba při načítání hry!")});
+    EXPECT_EQ(terminal.lines(),
+              QStringList{QString("Varhelin: cannot load the hero Hrdina: an unfinished save in the folder %1 can be "
+                                  "neither finished nor discarded. Check that you may read and write it.")
+                              .arg(savePath("Hrdina/.ukladani"))});
+    EXPECT_EQ(changes(laid, everything()), QStringList());
+
+    Form2& fresh = vb::form<Form2>();
+    ASSERT_TRUE(fresh.LoadHry.playerPick("Jiny"));
+    click(fresh.lblPokracovat);
+    advance(1000);
+    EXPECT_TRUE(boxes().empty());
+    ASSERT_TRUE(screen());
+    EXPECT_EQ(screen()->JmenoHrace.Caption(), "Jiny");
+    EXPECT_EQ(terminal.lines().size(), 1);
+}
+
+class HugeFile : public SaveRecovery {
+protected:
+    // A file of 3.5 GB that takes no room on the disk.
+    static void sparse(const QString& path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(3584) << 20));
+    }
+};
+
+// A staged file of 3.5 GB is never read: the staging folder is discarded as a damaged one is, and
+// the hero continues with his previous save. The same file as one player's own save file keeps
+// neither the menu nor any other player out: that player alone gets the load message.
+TEST_F(HugeFile, NeitherEndsTheGameNorKeepsAnyoneElseOut) {
+    layPrevious();
+    stage(gameMarker());
+    sparse(savePath("Hrdina/.ukladani/Hlavni.sav"));
+    saveHero("Svet3", "Obr");
+    sparse(savePath("Obr/Hlavni.sav"));
+
+    Form2& menu = openMenu();
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_FALSE(QFileInfo::exists(kStaging));
+    EXPECT_FALSE(QFileInfo::exists(savePath("Hrdina/.ukladani")));
+    ASSERT_TRUE(menu.LoadHry.playerPick("Obr"));
+    click(menu.lblPokracovat);
+    EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8("Varhelin | Vyskytla se chyba při načítání hry!")});
+    EXPECT_FALSE(runtime().ended());
+
+    for (const char* hero : {"Hrdina", "Jiny"}) {
+        SCOPED_TRACE(hero);
+        Form2& fresh = vb::form<Form2>();
+        ASSERT_TRUE(fresh.LoadHry.playerPick(hero));
+        click(fresh.lblPokracovat);
+        advance(1000);
+        EXPECT_TRUE(boxes().empty());
+        ASSERT_TRUE(screen());
+        EXPECT_EQ(screen()->JmenoHrace.Caption(), hero);
+        EXPECT_EQ(screen()->Level.Caption(), QString(hero) == "Hrdina" ? "Svet1" : "Svet2");
+        runtime().dispatch([this] {
+            screen()->Unload();
+            vb::form<Form2>().Show();
+        });
+    }
+}
 
 }  // namespace

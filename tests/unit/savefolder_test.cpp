@@ -52,6 +52,11 @@ protected:
 // The values the wizard shows for the new player "Hrdina".
 PostavaSav hrdina() { return wizardHero(); }
 
+// The hero created as the wizard creates him, under `jmeno`.
+void vytvor(const QString& jmeno) {
+    createSaveFolder(jmeno, wizardHero("Svet1", jmeno), {{"Rasa", "Barbar"}, {"Krize", "10"}});
+}
+
 // One save of the hero that appends a world name to Hlavni.sav.
 void appendWorld(const QString& jmeno, const QString& svet) {
     PlayerSave ulozeni(jmeno);
@@ -101,7 +106,7 @@ private:
 }  // namespace
 
 TEST_F(SaveFolder, NewPlayerFilesAreExactBytes) {
-    makeSaveFolder("Hrdina");
+    ASSERT_TRUE(QDir().mkpath(cesta("Save/Hrdina")));
     writeCharacterFile("Hrdina", hrdina());
     writeKey("Hrdina", "Obtiznost", "1");
     writeKey("Hrdina", "Vec", "Meč Bastard");
@@ -121,7 +126,7 @@ TEST_F(SaveFolder, NewPlayerFilesAreExactBytes) {
 }
 
 TEST_F(SaveFolder, CharacterFileReadsBackFieldForField) {
-    makeSaveFolder("Hrdina");
+    ASSERT_TRUE(QDir().mkpath(cesta("Save/Hrdina")));
     PostavaSav p = hrdina();
     p.Inventar[9] = "Svěcená arcimágova hůl";
     p.Penize = "-5";
@@ -131,7 +136,7 @@ TEST_F(SaveFolder, CharacterFileReadsBackFieldForField) {
 }
 
 TEST_F(SaveFolder, CharacterFileMissingOrShortFails) {
-    makeSaveFolder("Hrdina");
+    ASSERT_TRUE(QDir().mkpath(cesta("Save/Hrdina")));
     ocekavejChybu(vb::errFileNotFound, [] { readCharacterFile("Hrdina"); });
 
     QStringList radky = hrdina().radky();
@@ -145,7 +150,7 @@ TEST_F(SaveFolder, CharacterFileMissingOrShortFails) {
 
 // Extra lines are not read; a file edited elsewhere with LF ends and no final line end still reads.
 TEST_F(SaveFolder, CharacterFileReadsTheFirstTwentyOneLines) {
-    makeSaveFolder("Hrdina");
+    ASSERT_TRUE(QDir().mkpath(cesta("Save/Hrdina")));
     const QStringList radky = hrdina().radky();
     zapis("Save/Hrdina/Postava.sav", (radky.join("\n") + "\nnavic\r\n").toLatin1());
     EXPECT_EQ(readCharacterFile("Hrdina").radky(), radky);
@@ -155,7 +160,7 @@ TEST_F(SaveFolder, CharacterFileReadsTheFirstTwentyOneLines) {
 
 // A save cut short by a failing write (here: the file-size limit) leaves the previous file whole.
 TEST_F(SaveFolder, InterruptedCharacterWriteKeepsThePreviousFile) {
-    makeSaveFolder("Hrdina");
+    ASSERT_TRUE(QDir().mkpath(cesta("Save/Hrdina")));
     writeCharacterFile("Hrdina", hrdina());
     const QByteArray predtim = obsah("Save/Hrdina/Postava.sav");
 
@@ -178,7 +183,7 @@ TEST_F(SaveFolder, InterruptedCharacterWriteKeepsThePreviousFile) {
 }
 
 TEST_F(SaveFolder, InterruptedKeyWriteKeepsThePreviousIniFile) {
-    makeSaveFolder("Hrdina");
+    ASSERT_TRUE(QDir().mkpath(cesta("Save/Hrdina")));
     writeKey("Hrdina", "Obtiznost", "2");
     writeKey("Hrdina", "Vec", "Meč Bastard");
     const QByteArray predtim = obsah("Save/Hrdina/Svety.ini");
@@ -191,7 +196,7 @@ TEST_F(SaveFolder, InterruptedKeyWriteKeepsThePreviousIniFile) {
 }
 
 TEST_F(SaveFolder, EveryKeyHasItsDefaultWithoutFiles) {
-    makeSaveFolder("Hrdina");
+    ASSERT_TRUE(QDir().mkpath(cesta("Save/Hrdina")));
     QList<std::pair<QString, QString>> klice = {
         {"Obtiznost", "2"}, {"Vec", "nic"}, {"Rasa", "Paladin"}, {"Krize", "10"},
         {"Nedohrano", "0"}, {"Mana", "50"},
@@ -209,7 +214,7 @@ TEST_F(SaveFolder, EveryKeyHasItsDefaultWithoutFiles) {
 
 // The default only for a missing key or section; a present key, even empty, is read as it stands.
 TEST_F(SaveFolder, DefaultsOnlyForMissingSectionOrKey) {
-    makeSaveFolder("Hrdina");
+    ASSERT_TRUE(QDir().mkpath(cesta("Save/Hrdina")));
     zapis("Save/Hrdina/Hlavni.ini", "[Jinde]\r\nMana=120\r\n");
     EXPECT_EQ(readKey("Hrdina", "Mana"), "50");
 
@@ -221,7 +226,7 @@ TEST_F(SaveFolder, DefaultsOnlyForMissingSectionOrKey) {
 }
 
 TEST_F(SaveFolder, ValuesComeBackCutToTheirBuffer) {
-    makeSaveFolder("Hrdina");
+    ASSERT_TRUE(QDir().mkpath(cesta("Save/Hrdina")));
     const QString vec49 = QString("Dvoubřitá sekera ").repeated(3).left(49);
     ASSERT_EQ(vec49.size(), 49);
     struct Case { const char* klic; QString zapsano; QString precteno; };
@@ -242,7 +247,7 @@ TEST_F(SaveFolder, ValuesComeBackCutToTheirBuffer) {
 
 // Later keys go to the end of the section in the order first written; a rewrite stays in place.
 TEST_F(SaveFolder, KeysKeepTheirPlaceAndGoToTheirFile) {
-    makeSaveFolder("Hrdina");
+    ASSERT_TRUE(QDir().mkpath(cesta("Save/Hrdina")));
     for (const char* klic : {"Obtiznost", "Vec", "Rasa", "Krize"})
         writeKey("Hrdina", klic, "x");
     writeKey("Hrdina", "Svet2", "1");
@@ -260,14 +265,14 @@ TEST_F(SaveFolder, KeysKeepTheirPlaceAndGoToTheirFile) {
 }
 
 TEST_F(SaveFolder, UnknownKeyIsAProgrammingError) {
-    makeSaveFolder("Hrdina");
+    ASSERT_TRUE(QDir().mkpath(cesta("Save/Hrdina")));
     EXPECT_THROW(readKey("Hrdina", "Svet13"), std::invalid_argument);
     EXPECT_THROW(writeKey("Hrdina", "Zbran", "nic"), std::invalid_argument);
 }
 
 // Keys match in any letter case, as the file's own keys do: a world spelled "svet1" is world 1.
 TEST_F(SaveFolder, KeysMatchInAnyLetterCase) {
-    makeSaveFolder("Hrdina");
+    ASSERT_TRUE(QDir().mkpath(cesta("Save/Hrdina")));
     writeKey("Hrdina", "Svet1", "1");
     writeKey("Hrdina", "svet1", "2");
     writeKey("Hrdina", "VEC", "Runa");
@@ -285,7 +290,7 @@ TEST_F(SaveFolder, WorldCountIsTheLeadingNumber) {
 }
 
 TEST_F(SaveFolder, WorldListKeepsRepeatsInOrder) {
-    makeSaveFolder("Hrdina");
+    ASSERT_TRUE(QDir().mkpath(cesta("Save/Hrdina")));
     EXPECT_TRUE(readWorldList("Hrdina").isEmpty());
     appendWorld("Hrdina", "Svet3");
     appendWorld("Hrdina", "Svet1");
@@ -295,7 +300,7 @@ TEST_F(SaveFolder, WorldListKeepsRepeatsInOrder) {
 }
 
 TEST_F(SaveFolder, PositionsAreAppendedInPrintForm) {
-    makeSaveFolder("Hrdina");
+    ASSERT_TRUE(QDir().mkpath(cesta("Save/Hrdina")));
     EXPECT_TRUE(readPositions("Hrdina").isEmpty());
     appendPositions("Hrdina", {480, 6240});
     appendPositions("Hrdina", {});
@@ -312,20 +317,20 @@ TEST_F(SaveFolder, PositionsAreAppendedInPrintForm) {
 
 // An empty save still creates the file the later restore expects.
 TEST_F(SaveFolder, AppendingNoPositionsCreatesTheFile) {
-    makeSaveFolder("Hrdina");
+    ASSERT_TRUE(QDir().mkpath(cesta("Save/Hrdina")));
     appendPositions("Hrdina", {});
     EXPECT_EQ(obsah("Save/Hrdina/Nedokonceno.lvl"), QByteArray());
     EXPECT_TRUE(readPositions("Hrdina").isEmpty());
 }
 
 TEST_F(SaveFolder, DanglingPositionLineIsIgnored) {
-    makeSaveFolder("Hrdina");
+    ASSERT_TRUE(QDir().mkpath(cesta("Save/Hrdina")));
     zapis("Save/Hrdina/Nedokonceno.lvl", " 480 \r\n 6240 \r\n 960 \r\n");
     EXPECT_EQ(readPositions("Hrdina").size(), 1);
 }
 
 TEST_F(SaveFolder, PositionFileIsDeletedAndMayBeMissing) {
-    makeSaveFolder("Hrdina");
+    ASSERT_TRUE(QDir().mkpath(cesta("Save/Hrdina")));
     deletePositionFile("Hrdina");
     appendPositions("Hrdina", {480, 6240});
     deletePositionFile("Hrdina");
@@ -336,10 +341,10 @@ TEST_F(SaveFolder, PositionFileIsDeletedAndMayBeMissing) {
 // The same player in any letter case and in either Unicode form: an older game may have made the
 // folder with combining accents.
 TEST_F(SaveFolder, MakingAnExistingFolderFailsInAnyLetterCaseAndForm) {
-    makeSaveFolder("Hrdina");
+    ASSERT_TRUE(QDir().mkpath(cesta("Save/Hrdina")));
     ASSERT_TRUE(QDir().mkpath(cesta(QString::fromUtf8("Save/C\u030Cene\u030Ck"))));
     for (const char* jmeno : {"Hrdina", "hrdina", "HRDINA", "Čeněk", "čENĚK"})
-        ocekavejChybu(vb::errFileExists, [&] { makeSaveFolder(QString::fromUtf8(jmeno)); });
+        ocekavejChybu(vb::errFileExists, [&] { vytvor(QString::fromUtf8(jmeno)); });
     EXPECT_EQ(seznam("Save"), QStringList({QString::fromUtf8("C\u030Cene\u030Ck"), "Hrdina"}));
 }
 
@@ -347,20 +352,20 @@ TEST_F(SaveFolder, MakingAnExistingFolderFailsInAnyLetterCaseAndForm) {
 // player's. The players folder missing is its own error, so the player can be told.
 TEST_F(SaveFolder, MakingFailsWhereNoFolderCanBeMade) {
     zapis("Save/hrdina", "");
-    ocekavejChybu(vb::errPathFileAccess, [] { makeSaveFolder("Hrdina"); });
+    ocekavejChybu(vb::errPathFileAccess, [] { vytvor("Hrdina"); });
     EXPECT_EQ(seznam("Save"), QStringList({"hrdina"}));
     ASSERT_TRUE(QDir(cesta("Save")).removeRecursively());
-    ocekavejChybu(vb::errPathNotFound, [] { makeSaveFolder("Hrdina"); });
+    ocekavejChybu(vb::errPathNotFound, [] { vytvor("Hrdina"); });
     EXPECT_EQ(seznam(""), QStringList());
     zapis("Save", "");
-    ocekavejChybu(vb::errPathNotFound, [] { makeSaveFolder("Hrdina"); });
+    ocekavejChybu(vb::errPathNotFound, [] { vytvor("Hrdina"); });
     EXPECT_EQ(seznam(""), QStringList({"Save"}));
 }
 
 // A name is a folder name: whatever would reach outside the players folder, or could not be a
 // folder on another system, fails and changes nothing on disk.
 TEST_F(SaveFolder, RefusedNamesMakeNoFolder) {
-    makeSaveFolder("Jiny");
+    ASSERT_TRUE(QDir().mkpath(cesta("Save/Jiny")));
     writeCharacterFile("Jiny", hrdina());
     const QStringList jmena = {
         "", ".", "..", "..\\Venku", "../Venku", "a\\b", "a/b", "C:", "Co?", "Hvězda*", "\"Hrdina\"",
@@ -370,7 +375,7 @@ TEST_F(SaveFolder, RefusedNamesMakeNoFolder) {
     };
     for (const QString& jmeno : jmena) {
         SCOPED_TRACE(jmeno.toStdString());
-        ocekavejChybu(vb::errPathFileAccess, [&] { makeSaveFolder(jmeno); });
+        ocekavejChybu(vb::errPathFileAccess, [&] { vytvor(jmeno); });
     }
     EXPECT_EQ(seznam("Save"), QStringList({"Jiny"}));
     EXPECT_EQ(seznam("Save/Jiny"), QStringList({"Postava.sav"}));
@@ -379,13 +384,13 @@ TEST_F(SaveFolder, RefusedNamesMakeNoFolder) {
 
 TEST_F(SaveFolder, UnusualButValidNamesMakeFolders) {
     for (const char* jmeno : {"Žluťoučký kůň", "COM10", "Lpt", "A", "Con Artist"})
-        EXPECT_NO_THROW(makeSaveFolder(QString::fromUtf8(jmeno))) << jmeno;
+        EXPECT_NO_THROW(vytvor(QString::fromUtf8(jmeno))) << jmeno;
     EXPECT_EQ(seznam("Save").size(), 5);
 }
 
 TEST_F(SaveFolder, RemovingTakesTheFolderWithItsFiles) {
-    makeSaveFolder("Hrdina");
-    makeSaveFolder("Jiny");
+    ASSERT_TRUE(QDir().mkpath(cesta("Save/Hrdina")));
+    ASSERT_TRUE(QDir().mkpath(cesta("Save/Jiny")));
     writeCharacterFile("Hrdina", hrdina());
     writeKey("Hrdina", "Mana", "50");
     appendWorld("Hrdina", "Svet1");
@@ -397,7 +402,7 @@ TEST_F(SaveFolder, RemovingTakesTheFolderWithItsFiles) {
 
 // Removing must never reach the players folder itself or anything above it.
 TEST_F(SaveFolder, RemovingRefusesNamesOutsideThePlayersFolder) {
-    makeSaveFolder("Jiny");
+    ASSERT_TRUE(QDir().mkpath(cesta("Save/Jiny")));
     ASSERT_TRUE(QDir(cesta("")).mkdir("Data"));
     for (const char* jmeno : {"", ".", "..", "..\\Data", "../Data", "Jiny\\..", "Jiny/.."})
         ocekavejChybu(vb::errPathNotFound, [&] { removeSaveFolder(jmeno); });

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "platform/accentroom.h"
+
 namespace vb {
 
 namespace {
@@ -67,10 +69,13 @@ int Label::textFlags() const {
 // A word longer than a line sticks out of a wrapped box; so do lines beyond its height.
 bool Label::fits(const QFont& font) const {
     const QFontMetrics metrics(font);
-    if (overflow_ == Overflow::ShrinkFont) return metrics.horizontalAdvance(caption_) <= textWidth();
-    const int height = widget() ? widget()->height() : px(Height());
-    const QRect needed = metrics.boundingRect(QRect(0, 0, textWidth(), height), textFlags(), caption_);
-    return needed.width() <= textWidth() && needed.height() <= height;
+    // The text leaves room above it for the accents of capitals (accentroom.h).
+    const qreal scale = widget() ? widget()->devicePixelRatioF() : 1.0;
+    const int room = (widget() ? widget()->height() : px(Height())) - accentRoom(font, scale);
+    if (overflow_ == Overflow::ShrinkFont)
+        return metrics.horizontalAdvance(caption_) <= textWidth() && metrics.height() <= room;
+    const QRect needed = metrics.boundingRect(QRect(0, 0, textWidth(), room), textFlags(), caption_);
+    return needed.width() <= textWidth() && needed.height() <= room;
 }
 
 QFont Label::shownFont() const {
@@ -93,9 +98,12 @@ void Label::paint(QPainter& p) {
         p.setPen(Qt::black);
         p.drawRect(r.adjusted(0, 0, -1, -1));
     }
-    p.setFont(shownFont());
+    const QFont font = shownFont();
+    p.setFont(font);
     p.setPen(ForeColor());
-    p.drawText(r.adjusted(1, 0, -1, 0), textFlags(), shownText());
+    // Not cut to the text's box: an accent reaches above it, into the room left for it.
+    p.drawText(r.adjusted(1, accentRoom(font, p.deviceTransform().m22()), -1, 0), textFlags() | Qt::TextDontClip,
+               shownText());
 }
 
 std::optional<QString> Label::property(const QString& name) const {

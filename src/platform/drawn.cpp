@@ -4,27 +4,26 @@
 #include <QPainter>
 
 #include "platform/accentroom.h"
+#include "platform/pixelgrid.h"
 
 namespace vb {
 
 namespace {
 QString flag(bool b) { return b ? "True" : "False"; }
 
-// The sunken border of style 1, two pixels wide.
-void sunkenBorder(QPainter& p, const QRect& r) {
-    p.setPen(QColor(64, 64, 64));
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(QColor(212, 208, 200));
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
-    const QRect inner = r.adjusted(1, 1, -1, -1);
-    p.setPen(Qt::black);
-    p.drawLine(inner.topLeft(), inner.topRight());
-    p.drawLine(inner.topLeft(), inner.bottomLeft());
-    p.setPen(QColor(128, 128, 128));
-    p.drawLine(inner.bottomLeft(), inner.bottomRight());
-    p.drawLine(inner.topRight(), inner.bottomRight());
+// The sunken border of style 1, two pixels wide: dark above and on the left, light below and on
+// the right.
+void sunkenBorder(QPainter& p, const QSize& size) {
+    PixelGrid grid(p, size);
+    const int right = size.width() - 1, bottom = size.height() - 1;
+    grid.row(0, 0, right, QColor(64, 64, 64));
+    grid.column(0, 0, bottom, QColor(64, 64, 64));
+    grid.row(bottom, 0, right, QColor(212, 208, 200));
+    grid.column(right, 0, bottom, QColor(212, 208, 200));
+    grid.row(1, 1, right - 1, Qt::black);
+    grid.column(1, 1, bottom - 1, Qt::black);
+    grid.row(bottom - 1, 1, right - 1, QColor(128, 128, 128));
+    grid.column(right - 1, 1, bottom - 1, QColor(128, 128, 128));
 }
 }  // namespace
 
@@ -94,10 +93,7 @@ QString Label::shownText() const {
 void Label::paint(QPainter& p) {
     const QRect r = p.viewport();
     if (backStyle_ == 1) p.fillRect(r, BackColor());
-    if (BorderStyle() == vbFixedSingle) {
-        p.setPen(Qt::black);
-        p.drawRect(r.adjusted(0, 0, -1, -1));
-    }
+    if (BorderStyle() == vbFixedSingle) PixelGrid(p, r.size()).outline(QRect(QPoint(0, 0), r.size()), Qt::black);
     const QFont font = shownFont();
     p.setFont(font);
     p.setPen(ForeColor());
@@ -164,7 +160,7 @@ void PictureBox::paint(QPainter& p) {
     const int inset = BorderStyle() == vbFixedSingle ? 2 : 0;
     if (!picture_.isNull()) p.drawImage(inset, inset, picture_);
     p.drawImage(inset, inset, canvas_);
-    if (inset) sunkenBorder(p, r.adjusted(0, 0, -1, -1));
+    if (inset) sunkenBorder(p, r.size());
 }
 
 std::optional<QString> PictureBox::property(const QString& name) const {
@@ -216,16 +212,17 @@ void Frame::paint(QPainter& p) {
     // A titled frame: an etched line with its caption at the top left.
     const QFontMetrics metrics(Font());
     const int top = caption_.isEmpty() ? 0 : metrics.height() / 2;
-    p.setPen(QColor(128, 128, 128));
-    p.drawRect(r.adjusted(0, top, -2, -2));
-    p.setPen(QColor(220, 220, 220));
-    p.drawRect(r.adjusted(1, top + 1, -1, -1));
+    PixelGrid grid(p, r.size());
+    grid.outline(QRect(QPoint(0, top), r.bottomRight() - QPoint(1, 1)), QColor(128, 128, 128));
+    grid.outline(QRect(QPoint(1, top + 1), r.bottomRight()), QColor(220, 220, 220));
     if (caption_.isEmpty()) return;
-    const QRect text(8, 0, metrics.horizontalAdvance(caption_) + 4, metrics.height());
+    // The caption keeps the room of a label's text for its accents (accentroom.h).
+    const int room = accentRoom(Font(), p.deviceTransform().m22());
+    const QRect text(8, 0, metrics.horizontalAdvance(caption_) + 4, room + metrics.height());
     p.fillRect(text, BackColor());
     p.setFont(Font());
     p.setPen(ForeColor());
-    p.drawText(text, Qt::AlignCenter, caption_);
+    p.drawText(text.adjusted(0, room, 0, 0), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, caption_);
 }
 
 std::optional<QString> Frame::property(const QString& name) const {
@@ -255,8 +252,7 @@ void Shape::setBorderColor(const QColor& color) {
 void Shape::paint(QPainter& p) {
     const QRect r = p.viewport();
     p.fillRect(r, BackColor());
-    p.setPen(borderColor_);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
+    PixelGrid(p, r.size()).outline(QRect(QPoint(0, 0), r.size()), borderColor_);
 }
 
 // ---- Line
@@ -270,8 +266,16 @@ Line::Line(Form& form, Control* container, const QString& name, int x1, int y1, 
 }
 
 void Line::paint(QPainter& p) {
-    p.setPen(ForeColor());
-    p.drawLine(px(x1_ - Left()), px(y1_ - Top()), px(x2_ - Left()), px(y2_ - Top()));
+    const QPoint a(px(x1_ - Left()), px(y1_ - Top())), b(px(x2_ - Left()), px(y2_ - Top()));
+    PixelGrid grid(p, p.viewport().size());
+    if (a.y() == b.y()) {
+        grid.row(a.y(), std::min(a.x(), b.x()), std::max(a.x(), b.x()), ForeColor());
+    } else if (a.x() == b.x()) {
+        grid.column(a.x(), std::min(a.y(), b.y()), std::max(a.y(), b.y()), ForeColor());
+    } else {
+        p.setPen(ForeColor());
+        p.drawLine(a, b);
+    }
 }
 
 }  // namespace vb

@@ -1,5 +1,6 @@
 // Varhelin: starts the runtime in the game's folder, one copy at a time, and shows the splash screen.
 #include <QApplication>
+#include <cstdio>
 
 #include "frontend/form7.h"
 #include "frontend/screens.h"
@@ -8,6 +9,7 @@
 #include "platform/gamelock.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
+#include "platform/screen.h"
 
 int main(int argc, char** argv) {
     // Qt's FFmpeg media backend is unreliable here; GStreamer plays the game's WAV and MP3 files.
@@ -23,6 +25,9 @@ int main(int argc, char** argv) {
     registerScreens();
     vb::Runtime& rt = vb::Runtime::instance();
     rt.onEnd = [] { QCoreApplication::quit(); };
+    // On a desktop too small for the screens even drawn smaller they are cut: the player is told why.
+    if (const QString line = vb::smallDesktopLine(); !line.isEmpty())
+        std::fprintf(stderr, "%s\n", line.toUtf8().constData());
     rt.dispatch([] { vb::form<Form7>().Show(); });
     if (rt.ended()) return 0;
     return app.exec();

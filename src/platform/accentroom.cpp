@@ -21,8 +21,10 @@ int firstInkedRow(const QImage& picture) {
 }  // namespace
 
 int accentRoom(const QFont& font, qreal scale) {
-    // Every label asks whenever it is drawn: the capitals are drawn once for a font and scale.
+    // Every label asks whenever it is drawn: the capitals are drawn once for a font and scale (to
+    // a hundredth: a widget on a screen drawn smaller is scaled by its own rounded size).
     static QHash<QString, int> known;
+    scale = std::round(scale * 100) / 100;
     const QString key = font.key() + '\n' + QString::number(scale);
     if (const auto it = known.constFind(key); it != known.cend()) return *it;
 

@@ -92,6 +92,11 @@ public:
     virtual bool setProperty(const QString& name, const QString& value);
 
     QWidget* widget() const { return widget_; }
+    // The pixels that the control draws itself on, from its corner: its size at the screen's own
+    // scale. On a screen drawn smaller (zoom.h) its widget shows them smaller.
+    QRect area() const;
+    // The point in twips from the control's corner under a point of its widget.
+    QPoint twipsAt(const QPointF& pixel) const;
     // Valid while the control lives; lets an event sequence notice that its screen was destroyed.
     std::weak_ptr<int> lifeToken() const { return life_; }
     // Paints the control's own look into its widget (called by the widget).
@@ -113,7 +118,10 @@ protected:
     QWidget* parentWidget() const;
 
 private:
+    friend class Form;
     void applyGeometry();
+    // The screen is drawn at another size: the widget takes its new place and font.
+    void applyZoom();
 
     Form& form_;
     Control* container_;

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/accentroom.h"
+#include "platform/form.h"
 #include "platform/pixelgrid.h"
 
 namespace vb {
@@ -57,7 +58,7 @@ void Label::setOverflow(Overflow overflow) {
 }
 
 // The text runs one pixel in from either side.
-int Label::textWidth() const { return (widget() ? widget()->width() : px(Width())) - 2; }
+int Label::textWidth() const { return area().width() - 2; }
 
 int Label::textFlags() const {
     const int align = alignment_ == vbCenter ? Qt::AlignHCenter : alignment_ == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft;
@@ -68,9 +69,10 @@ int Label::textFlags() const {
 // A word longer than a line sticks out of a wrapped box; so do lines beyond its height.
 bool Label::fits(const QFont& font) const {
     const QFontMetrics metrics(font);
-    // The text leaves room above it for the accents of capitals (accentroom.h).
-    const qreal scale = widget() ? widget()->devicePixelRatioF() : 1.0;
-    const int room = (widget() ? widget()->height() : px(Height())) - accentRoom(font, scale);
+    // The text leaves room above it for the accents of capitals (accentroom.h), as many device
+    // pixels as the desktop shows it in.
+    const qreal scale = (widget() ? widget()->devicePixelRatioF() : 1.0) * form().zoom().factor();
+    const int room = area().height() - accentRoom(font, scale);
     if (overflow_ == Overflow::ShrinkFont)
         return metrics.horizontalAdvance(caption_) <= textWidth() && metrics.height() <= room;
     const QRect needed = metrics.boundingRect(QRect(0, 0, textWidth(), room), textFlags(), caption_);
@@ -91,7 +93,7 @@ QString Label::shownText() const {
 }
 
 void Label::paint(QPainter& p) {
-    const QRect r = p.viewport();
+    const QRect r = area();
     if (backStyle_ == 1) p.fillRect(r, BackColor());
     if (BorderStyle() == vbFixedSingle) PixelGrid(p, r.size()).outline(QRect(QPoint(0, 0), r.size()), Qt::black);
     const QFont font = shownFont();
@@ -155,7 +157,7 @@ void PictureBox::Cls() {
 }
 
 void PictureBox::paint(QPainter& p) {
-    const QRect r = p.viewport();
+    const QRect r = area();
     p.fillRect(r, BackColor());
     const int inset = BorderStyle() == vbFixedSingle ? 2 : 0;
     if (!picture_.isNull()) p.drawImage(inset, inset, picture_);
@@ -188,7 +190,7 @@ void Image::setStretch(bool stretch) {
 void Image::paint(QPainter& p) {
     if (picture_.isNull()) return;
     if (stretch_)
-        p.drawImage(p.viewport(), picture_);
+        p.drawImage(area(), picture_);
     else
         p.drawImage(0, 0, picture_);
 }
@@ -206,7 +208,7 @@ void Frame::setCaption(const QString& caption) {
 }
 
 void Frame::paint(QPainter& p) {
-    const QRect r = p.viewport();
+    const QRect r = area();
     p.fillRect(r, BackColor());
     if (BorderStyle() != vbFixedSingle) return;
     // A titled frame: an etched line with its caption at the top left.
@@ -250,7 +252,7 @@ void Shape::setBorderColor(const QColor& color) {
 }
 
 void Shape::paint(QPainter& p) {
-    const QRect r = p.viewport();
+    const QRect r = area();
     p.fillRect(r, BackColor());
     PixelGrid(p, r.size()).outline(QRect(QPoint(0, 0), r.size()), borderColor_);
 }
@@ -267,7 +269,7 @@ Line::Line(Form& form, Control* container, const QString& name, int x1, int y1, 
 
 void Line::paint(QPainter& p) {
     const QPoint a(px(x1_ - Left()), px(y1_ - Top())), b(px(x2_ - Left()), px(y2_ - Top()));
-    PixelGrid grid(p, p.viewport().size());
+    PixelGrid grid(p, area().size());
     if (a.y() == b.y()) {
         grid.row(a.y(), std::min(a.x(), b.x()), std::max(a.x(), b.x()), ForeColor());
     } else if (a.x() == b.x()) {

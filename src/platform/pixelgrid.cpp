@@ -12,7 +12,14 @@ int thickness(qreal scale) { return std::max(1, int(std::floor(scale + 1e-6))); 
 
 int PixelGrid::Axis::start(int n, int thickness) const {
     const int at = int(std::lround(origin + n * scale));
-    return std::clamp(at, first, std::max(first, end - thickness));
+    // Each of the lines next to an edge keeps a band of its own, also on a screen drawn smaller,
+    // where two pixels may begin in one device pixel.
+    int lowest = first + n * thickness, highest = end - (length - n) * thickness;
+    if (lowest > highest) {
+        lowest = first;
+        highest = std::max(first, end - thickness);
+    }
+    return std::clamp(at, lowest, highest);
 }
 
 int PixelGrid::Axis::stop(int n) const {
@@ -25,7 +32,7 @@ PixelGrid::PixelGrid(QPainter& painter, const QSize& size) : painter_(painter) {
     const auto axis = [](qreal origin, qreal scale, int length) {
         const int first = int(std::ceil(origin - 1e-6));
         const int end = std::max(first + 1, int(std::floor(origin + length * scale + 1e-6)));
-        return Axis{origin, scale, first, end};
+        return Axis{origin, scale, first, end, length};
     };
     x_ = axis(device.dx(), device.m11(), size.width());
     y_ = axis(device.dy(), device.m22(), size.height());

@@ -30,6 +30,7 @@ private:
     struct Axis {
         qreal origin, scale;
         int first, end;  // the device pixels the widget owns whole: first to end - 1
+        int length;      // the widget's pixels
         int start(int n, int thickness) const;
         int stop(int n) const;  // where the pixel `n` ends, for a line's length
     };

@@ -113,4 +113,13 @@ TEST_F(ScaledEdgesOnTheAdventureScreen, TheBagTheWeaponSlotTheHeadersRuleTheMenu
     expectEdgesWhole(f, &f.ObsahMenu);
 }
 
+// On a desktop smaller than the screen (960 x 540: 1920 x 1080 at 200 %) the screen is drawn
+// smaller, and its lines with it.
+TEST_F(ScaledEdgesOnTheAdventureScreen, DrawnSmallerOnASmallDesktopTheyShowToo) {
+    session().setDesktop(960, 540);
+    Form1& f = fighting("4");
+    ASSERT_LT(f.zoom().factor(), 1.0);
+    expectEdgesWhole(f);
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The base of every control on a screen. A control keeps its properties as the source of truth in
-// the game's units (twips, texts, flags) and shows them through a Qt widget at twips / 15 pixels.
-// Game logic reads and writes the properties; it never touches the widget.
+// the game's units (twips, texts, flags) and shows them through a Qt widget at twips / 15 pixels
+// (fewer on a screen drawn smaller, zoom.h). Game logic reads and writes the properties; it never
+// touches the widget.
 #include <QColor>
 #include <QFont>
 #include <QPointer>

@@ -25,23 +25,29 @@ protected:
     }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
+        // The control draws on its own pixels; on a screen drawn smaller the widget shows them so.
+        const QRect area = control_.area();
+        if (control_.form().zoom().drawsSmaller() && !area.isEmpty()) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.scale(double(width()) / area.width(), double(height()) / area.height());
+        }
         control_.paint(painter);
     }
     void mousePressEvent(QMouseEvent* e) override {
-        control_.playerMouseDown(mouseButton(e->button()), shiftState(e->modifiers()), tw(e->position().x()),
-                                 tw(e->position().y()));
+        const QPoint at = control_.twipsAt(e->position());
+        control_.playerMouseDown(mouseButton(e->button()), shiftState(e->modifiers()), at.x(), at.y());
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         const auto life = control_.lifeToken();
         const bool inside = rect().contains(e->position().toPoint());
-        control_.playerMouseUp(mouseButton(e->button()), shiftState(e->modifiers()), tw(e->position().x()),
-                               tw(e->position().y()));
+        const QPoint at = control_.twipsAt(e->position());
+        control_.playerMouseUp(mouseButton(e->button()), shiftState(e->modifiers()), at.x(), at.y());
         if (inside && e->button() == Qt::LeftButton && !life.expired() && !Runtime::instance().ended())
             control_.playerClick();
     }
     void mouseMoveEvent(QMouseEvent* e) override {
-        control_.playerMouseMove(mouseButtons(e->buttons()), shiftState(e->modifiers()), tw(e->position().x()),
-                                 tw(e->position().y()));
+        const QPoint at = control_.twipsAt(e->position());
+        control_.playerMouseMove(mouseButtons(e->buttons()), shiftState(e->modifiers()), at.x(), at.y());
     }
 
 private:
@@ -110,10 +116,21 @@ void Control::attachWidget() {
 
 void Control::applyGeometry() {
     if (!widget_) return;
-    const int x = px(left_), y = px(top_);
-    widget_->setGeometry(x, y, std::max(0, px(left_ + width_) - x), std::max(0, px(top_ + height_) - y));
+    widget_->setGeometry(form_.zoom().pixels(QRect(left_, top_, width_, height_), container_ == nullptr));
     onGeometryChanged();
 }
+
+void Control::applyZoom() {
+    applyGeometry();
+    onStyleChanged();
+}
+
+QRect Control::area() const {
+    const int x = px(left_), y = px(top_);
+    return QRect(0, 0, std::max(0, px(left_ + width_) - x), std::max(0, px(top_ + height_) - y));
+}
+
+QPoint Control::twipsAt(const QPointF& pixel) const { return form_.zoom().twips(pixel, false); }
 
 void Control::setLeft(int twips) { Move(twips, top_, width_, height_); }
 void Control::setTop(int twips) { Move(left_, twips, width_, height_); }
@@ -168,7 +185,7 @@ void Control::setFont(const QString& family, double points, bool bold, bool ital
 
 void Control::onStyleChanged() {
     if (!widget_) return;
-    widget_->setFont(font_);
+    widget_->setFont(form_.zoom().font(font_));
     widget_->setToolTip(toolTip_);
     repaint();
 }

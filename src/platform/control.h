@@ -1,7 +1,8 @@
 #pragma once
 // The base of every control on a screen. A control keeps its properties as the source of truth in
-// the game's units (twips, texts, flags) and shows them through a Qt widget at twips / 15 pixels.
-// Game logic reads and writes the properties; it never touches the widget.
+// the game's units (twips, texts, flags) and shows them through a Qt widget at twips / 15 pixels
+// (fewer on a screen drawn smaller, zoom.h). Game logic reads and writes the properties; it never
+// touches the widget.
 #include <QColor>
 #include <QFont>
 #include <QPointer>
@@ -92,6 +93,11 @@ public:
     virtual bool setProperty(const QString& name, const QString& value);
 
     QWidget* widget() const { return widget_; }
+    // The pixels that the control draws itself on, from its corner: its size at the screen's own
+    // scale. On a screen drawn smaller (zoom.h) its widget shows them smaller.
+    QRect area() const;
+    // The point in twips from the control's corner under a point of its widget.
+    QPoint twipsAt(const QPointF& pixel) const;
     // Valid while the control lives; lets an event sequence notice that its screen was destroyed.
     std::weak_ptr<int> lifeToken() const { return life_; }
     // Paints the control's own look into its widget (called by the widget).
@@ -113,7 +119,10 @@ protected:
     QWidget* parentWidget() const;
 
 private:
+    friend class Form;
     void applyGeometry();
+    // The screen is drawn at another size: the widget takes its new place and font.
+    void applyZoom();
 
     Form& form_;
     Control* container_;

@@ -3,26 +3,28 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "platform/accentroom.h"
+#include "platform/form.h"
+#include "platform/pixelgrid.h"
+
 namespace vb {
 
 namespace {
 QString flag(bool b) { return b ? "True" : "False"; }
 
-// The sunken border of style 1, two pixels wide.
-void sunkenBorder(QPainter& p, const QRect& r) {
-    p.setPen(QColor(64, 64, 64));
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(QColor(212, 208, 200));
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
-    const QRect inner = r.adjusted(1, 1, -1, -1);
-    p.setPen(Qt::black);
-    p.drawLine(inner.topLeft(), inner.topRight());
-    p.drawLine(inner.topLeft(), inner.bottomLeft());
-    p.setPen(QColor(128, 128, 128));
-    p.drawLine(inner.bottomLeft(), inner.bottomRight());
-    p.drawLine(inner.topRight(), inner.bottomRight());
+// The sunken border of style 1, two pixels wide: dark above and on the left, light below and on
+// the right.
+void sunkenBorder(QPainter& p, const QSize& size) {
+    PixelGrid grid(p, size);
+    const int right = size.width() - 1, bottom = size.height() - 1;
+    grid.row(0, 0, right, QColor(64, 64, 64));
+    grid.column(0, 0, bottom, QColor(64, 64, 64));
+    grid.row(bottom, 0, right, QColor(212, 208, 200));
+    grid.column(right, 0, bottom, QColor(212, 208, 200));
+    grid.row(1, 1, right - 1, Qt::black);
+    grid.column(1, 1, bottom - 1, Qt::black);
+    grid.row(bottom - 1, 1, right - 1, QColor(128, 128, 128));
+    grid.column(right - 1, 1, bottom - 1, QColor(128, 128, 128));
 }
 }  // namespace
 
@@ -56,7 +58,7 @@ void Label::setOverflow(Overflow overflow) {
 }
 
 // The text runs one pixel in from either side.
-int Label::textWidth() const { return (widget() ? widget()->width() : px(Width())) - 2; }
+int Label::textWidth() const { return area().width() - 2; }
 
 int Label::textFlags() const {
     const int align = alignment_ == vbCenter ? Qt::AlignHCenter : alignment_ == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft;
@@ -67,10 +69,14 @@ int Label::textFlags() const {
 // A word longer than a line sticks out of a wrapped box; so do lines beyond its height.
 bool Label::fits(const QFont& font) const {
     const QFontMetrics metrics(font);
-    if (overflow_ == Overflow::ShrinkFont) return metrics.horizontalAdvance(caption_) <= textWidth();
-    const int height = widget() ? widget()->height() : px(Height());
-    const QRect needed = metrics.boundingRect(QRect(0, 0, textWidth(), height), textFlags(), caption_);
-    return needed.width() <= textWidth() && needed.height() <= height;
+    // The text leaves room above it for the accents of capitals (accentroom.h), as many device
+    // pixels as the desktop shows it in.
+    const qreal scale = (widget() ? widget()->devicePixelRatioF() : 1.0) * form().zoom().factor();
+    const int room = area().height() - accentRoom(font, scale);
+    if (overflow_ == Overflow::ShrinkFont)
+        return metrics.horizontalAdvance(caption_) <= textWidth() && metrics.height() <= room;
+    const QRect needed = metrics.boundingRect(QRect(0, 0, textWidth(), room), textFlags(), caption_);
+    return needed.width() <= textWidth() && needed.height() <= room;
 }
 
 QFont Label::shownFont() const {
@@ -87,15 +93,15 @@ QString Label::shownText() const {
 }
 
 void Label::paint(QPainter& p) {
-    const QRect r = p.viewport();
+    const QRect r = area();
     if (backStyle_ == 1) p.fillRect(r, BackColor());
-    if (BorderStyle() == vbFixedSingle) {
-        p.setPen(Qt::black);
-        p.drawRect(r.adjusted(0, 0, -1, -1));
-    }
-    p.setFont(shownFont());
+    if (BorderStyle() == vbFixedSingle) PixelGrid(p, r.size()).outline(QRect(QPoint(0, 0), r.size()), Qt::black);
+    const QFont font = shownFont();
+    p.setFont(font);
     p.setPen(ForeColor());
-    p.drawText(r.adjusted(1, 0, -1, 0), textFlags(), shownText());
+    // Not cut to the text's box: an accent reaches above it, into the room left for it.
+    p.drawText(r.adjusted(1, accentRoom(font, p.deviceTransform().m22()), -1, 0), textFlags() | Qt::TextDontClip,
+               shownText());
 }
 
 std::optional<QString> Label::property(const QString& name) const {
@@ -151,12 +157,12 @@ void PictureBox::Cls() {
 }
 
 void PictureBox::paint(QPainter& p) {
-    const QRect r = p.viewport();
+    const QRect r = area();
     p.fillRect(r, BackColor());
     const int inset = BorderStyle() == vbFixedSingle ? 2 : 0;
     if (!picture_.isNull()) p.drawImage(inset, inset, picture_);
     p.drawImage(inset, inset, canvas_);
-    if (inset) sunkenBorder(p, r.adjusted(0, 0, -1, -1));
+    if (inset) sunkenBorder(p, r.size());
 }
 
 std::optional<QString> PictureBox::property(const QString& name) const {
@@ -184,7 +190,7 @@ void Image::setStretch(bool stretch) {
 void Image::paint(QPainter& p) {
     if (picture_.isNull()) return;
     if (stretch_)
-        p.drawImage(p.viewport(), picture_);
+        p.drawImage(area(), picture_);
     else
         p.drawImage(0, 0, picture_);
 }
@@ -202,22 +208,23 @@ void Frame::setCaption(const QString& caption) {
 }
 
 void Frame::paint(QPainter& p) {
-    const QRect r = p.viewport();
+    const QRect r = area();
     p.fillRect(r, BackColor());
     if (BorderStyle() != vbFixedSingle) return;
     // A titled frame: an etched line with its caption at the top left.
     const QFontMetrics metrics(Font());
     const int top = caption_.isEmpty() ? 0 : metrics.height() / 2;
-    p.setPen(QColor(128, 128, 128));
-    p.drawRect(r.adjusted(0, top, -2, -2));
-    p.setPen(QColor(220, 220, 220));
-    p.drawRect(r.adjusted(1, top + 1, -1, -1));
+    PixelGrid grid(p, r.size());
+    grid.outline(QRect(QPoint(0, top), r.bottomRight() - QPoint(1, 1)), QColor(128, 128, 128));
+    grid.outline(QRect(QPoint(1, top + 1), r.bottomRight()), QColor(220, 220, 220));
     if (caption_.isEmpty()) return;
-    const QRect text(8, 0, metrics.horizontalAdvance(caption_) + 4, metrics.height());
+    // The caption keeps the room of a label's text for its accents (accentroom.h).
+    const int room = accentRoom(Font(), p.deviceTransform().m22());
+    const QRect text(8, 0, metrics.horizontalAdvance(caption_) + 4, room + metrics.height());
     p.fillRect(text, BackColor());
     p.setFont(Font());
     p.setPen(ForeColor());
-    p.drawText(text, Qt::AlignCenter, caption_);
+    p.drawText(text.adjusted(0, room, 0, 0), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, caption_);
 }
 
 std::optional<QString> Frame::property(const QString& name) const {
@@ -245,10 +252,9 @@ void Shape::setBorderColor(const QColor& color) {
 }
 
 void Shape::paint(QPainter& p) {
-    const QRect r = p.viewport();
+    const QRect r = area();
     p.fillRect(r, BackColor());
-    p.setPen(borderColor_);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
+    PixelGrid(p, r.size()).outline(QRect(QPoint(0, 0), r.size()), borderColor_);
 }
 
 // ---- Line
@@ -262,8 +268,16 @@ Line::Line(Form& form, Control* container, const QString& name, int x1, int y1, 
 }
 
 void Line::paint(QPainter& p) {
-    p.setPen(ForeColor());
-    p.drawLine(px(x1_ - Left()), px(y1_ - Top()), px(x2_ - Left()), px(y2_ - Top()));
+    const QPoint a(px(x1_ - Left()), px(y1_ - Top())), b(px(x2_ - Left()), px(y2_ - Top()));
+    PixelGrid grid(p, area().size());
+    if (a.y() == b.y()) {
+        grid.row(a.y(), std::min(a.x(), b.x()), std::max(a.x(), b.x()), ForeColor());
+    } else if (a.x() == b.x()) {
+        grid.column(a.x(), std::min(a.y(), b.y()), std::max(a.y(), b.y()), ForeColor());
+    } else {
+        p.setPen(ForeColor());
+        p.drawLine(a, b);
+    }
 }
 
 }  // namespace vb

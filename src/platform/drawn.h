@@ -97,8 +97,6 @@ public:
     bool setProperty(const QString& name, const QString& value) override;
 
 private:
-    int textFlags() const;
-    bool fits(const QFont& font) const;
     QString caption_;
 };
 

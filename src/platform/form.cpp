@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 
 #include "platform/control.h"
 #include "platform/keys.h"
@@ -33,8 +34,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override {
         if (!form_.TakesInput()) return;
         Runtime::instance().dispatch([&, b = mouseButtons(e->buttons()), s = shiftState(e->modifiers()),
-                                      x = tw(e->position().x()), y = tw(e->position().y())] {
-            form_.Form_MouseMove(b, s, x, y);
+                                      at = form_.zoom().twips(e->position(), true)] {
+            form_.Form_MouseMove(b, s, at.x(), at.y());
         });
     }
     // Closing the window is leaving the game, as Esc is: nothing is saved.
@@ -91,6 +92,14 @@ void Form::setWidth(int twips) {
 void Form::setHeight(int twips) {
     height_ = twips;
     if (widget_) widget_->resize(px(width_), px(height_));
+}
+
+void Form::showWhole(const Control& frame) {
+    const QSize screen(width_, height_);
+    const double factor = std::min(zoom_.factor(), zoomToShow(QSize(frame.Width(), frame.Height()), screen));
+    if (factor == zoom_.factor()) return;
+    zoom_ = Zoom(factor, screen);
+    for (Control* c : controls_) c->applyZoom();
 }
 
 void Form::setCaption(const QString& caption) {

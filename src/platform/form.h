@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "platform/picture.h"
+#include "platform/zoom.h"
 
 namespace vb {
 
@@ -46,6 +47,13 @@ public:
     int Height() const { return height_; }
     void setWidth(int twips);
     void setHeight(int twips);
+    // How the screen is drawn on its window: at its own size, or smaller when the desktop is
+    // smaller than the screen's frame.
+    const Zoom& zoom() const { return zoom_; }
+    // Draws the screen smaller if need be so that `frame` shows whole on the desktop (centreFrame
+    // calls it with the screen's main frames).
+    void showWhole(const Control& frame);
+
     // The caption is the title of the screen's window.
     const QString& Caption() const { return caption_; }
     void setCaption(const QString& caption);
@@ -99,6 +107,7 @@ private:
     bool visible_ = false, unloaded_ = false, keyPreview_ = false, takesInput_ = true;
     QSet<int> keysDown_;
     int width_ = 9600, height_ = 7200;
+    Zoom zoom_;
     quint64 shownOrder_ = 0;
     QString caption_ = "Varhelin", tag_;
     QColor backColor_{Qt::black};

@@ -64,19 +64,19 @@ protected:
     }
     void mousePressEvent(QMouseEvent* e) override {
         const auto life = control_.lifeToken();
-        control_.playerMouseDown(mouseButton(e->button()), shiftState(e->modifiers()), tw(e->position().x()),
-                                 tw(e->position().y()));
+        const QPoint at = control_.twipsAt(e->position());
+        control_.playerMouseDown(mouseButton(e->button()), shiftState(e->modifiers()), at.x(), at.y());
         if (!life.expired()) W::mousePressEvent(e);
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         const auto life = control_.lifeToken();
-        control_.playerMouseUp(mouseButton(e->button()), shiftState(e->modifiers()), tw(e->position().x()),
-                               tw(e->position().y()));
+        const QPoint at = control_.twipsAt(e->position());
+        control_.playerMouseUp(mouseButton(e->button()), shiftState(e->modifiers()), at.x(), at.y());
         if (!life.expired()) W::mouseReleaseEvent(e);
     }
     void mouseMoveEvent(QMouseEvent* e) override {
-        control_.playerMouseMove(mouseButtons(e->buttons()), shiftState(e->modifiers()), tw(e->position().x()),
-                                 tw(e->position().y()));
+        const QPoint at = control_.twipsAt(e->position());
+        control_.playerMouseMove(mouseButtons(e->buttons()), shiftState(e->modifiers()), at.x(), at.y());
         W::mouseMoveEvent(e);
     }
 

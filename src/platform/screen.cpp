@@ -3,9 +3,11 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <cmath>
 
 #include "platform/control.h"
 #include "platform/form.h"
+#include "platform/zoom.h"
 
 namespace vb {
 
@@ -19,6 +21,9 @@ QSize desktopPixels() {
 }
 }  // namespace
 
+// The largest frame of any screen, in twips: the adventure screen's HRA.
+constexpr QSize kLargestFrame(9495, 8535);
+
 int Screen::Width() { return tw(desktopPixels().width()); }
 int Screen::Height() { return tw(desktopPixels().height()); }
 
@@ -27,9 +32,26 @@ void sizeToDesktop(Form& form) {
     form.setWidth(Screen::Width());
 }
 
-void centreFrame(Control& frame, const Form& form) {
+void centreFrame(Control& frame, Form& form) {
     frame.setLeft((form.Width() - frame.Width()) / 2);
     frame.setTop((form.Height() - frame.Height()) / 2);
+    form.showWhole(frame);
+}
+
+QSize smallestDesktop() {
+    return QSize(int(std::ceil(px(kLargestFrame.width()) * kSmallestZoom)),
+                 int(std::ceil(px(kLargestFrame.height()) * kSmallestZoom)));
+}
+
+QString smallDesktopLine() {
+    const QSize desktop = desktopPixels(), needed = smallestDesktop();
+    if (desktop.width() >= needed.width() && desktop.height() >= needed.height()) return {};
+    return QString("Varhelin: the desktop of %1 x %2 pixels is smaller than the game needs (at least %3 x %4 "
+                   "pixels); its screens will be cut.")
+        .arg(desktop.width())
+        .arg(desktop.height())
+        .arg(needed.width())
+        .arg(needed.height());
 }
 
 void showScreenWindow(QWidget* window) {

@@ -17,8 +17,16 @@ class Control;
 class Form;
 // The start of every screen's Form_Load: the screen takes the desktop's height, then its width.
 void sizeToDesktop(Form& form);
-// Centres a screen's main frame: (screen - frame) \ 2, the halving dropping the remainder.
-void centreFrame(Control& frame, const Form& form);
+// Centres a screen's main frame: (screen - frame) \ 2, the halving dropping the remainder. On a
+// desktop smaller than the frame its Left or Top is negative, and the screen is drawn smaller so
+// that the frame still shows whole (Form::showWhole).
+void centreFrame(Control& frame, Form& form);
+
+// The smallest desktop, in pixels, on which every screen shows whole: the largest screen drawn as
+// small as the game draws a screen (zoom.h).
+QSize smallestDesktop();
+// The terminal line that says the desktop is smaller than that; empty on a desktop large enough.
+QString smallDesktopLine();
 
 // Shows a screen's window: full screen in the game; at the desktop's size when running headless.
 void showScreenWindow(QWidget* window);

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QStyleFactory>
 #include <QFontMetrics>
+#include <QPainter>
+#include <functional>
 
 #include "fight_fixture.h"
 #include "frontend/form2.h"
@@ -144,6 +146,102 @@ TEST_F(WholeNames, TheEpilogueCongratulatesWithTheWholeName) {
         EXPECT_GE(line.shownFont().pixelSize(), 8);
         EXPECT_EQ(line.Width(), 3735);
         runtime().dispatch([] { vb::form<Form9>().Unload(); });
+    }
+}
+
+// The accents of a shrunk name's capitals: at a small size a caron or a ring reaches above the
+// font's ascent, and a text drawn against its label's top edge loses it ("Žluťoučký" read
+// "Zluťoučký"). Drawn once with the accented capital and once with its bare letter, the label
+// differs by as much ink as the accent has where nothing can cut it, at any desktop scale.
+struct Capital {
+    const char* accented;
+    const char* bare;
+};
+const Capital kCapitals[] = {{"Á", "A"}, {"Č", "C"}, {"Ď", "D"}, {"É", "E"}, {"Ě", "E"},
+                             {"Í", "I"}, {"Ň", "N"}, {"Ó", "O"}, {"Ř", "R"}, {"Š", "S"},
+                             {"Ť", "T"}, {"Ú", "U"}, {"Ů", "U"}, {"Ý", "Y"}, {"Ž", "Z"}};
+
+// The label's widget as a screen at that scale shows it.
+QImage drawnLabel(const vb::Label& label, qreal scale) {
+    QImage image(label.widget()->size() * scale, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::black);
+    label.widget()->render(&image);
+    return image;
+}
+
+// The same text in the same font, colour and lines, with room all around it.
+QImage drawnFree(const vb::Label& label, qreal scale) {
+    const QFont font = label.shownFont();
+    const int lineHeight = QFontMetrics(font).height();
+    const int flags = (label.Alignment() == vb::vbCenter ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop |
+                      (label.overflow() == vb::Label::Overflow::WrapShrinkFont ? Qt::TextWordWrap : 0);
+    const QRect lines(lineHeight, lineHeight, label.textWidth(), label.widget()->height());
+    QImage image((lines.size() + 2 * QSize(lineHeight, lineHeight)) * scale, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(label.ForeColor());
+    painter.drawText(lines, flags | Qt::TextDontClip, label.shownText());
+    return image;
+}
+
+qint64 inkBetween(const QImage& a, const QImage& b) {
+    qint64 ink = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) ink += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+    return ink;
+}
+
+TEST_F(WholeNames, AShrunkNameShowsTheWholeAccentOfEveryCapital) {
+    writeWorld("Svet3", 0, plain(), {});
+    saveHero("Svet3", "Bob");
+    Form1& f = continueHero("Bob");
+    runtime().dispatch([] {
+        vb::form<Form2>().Show();
+        vb::form<Form3>().Show();
+        vb::form<Form9>().Show();
+    });
+    // Each label shrinks its font for the name: on one line, or wrapped in the epilogue's
+    // congratulation (which shrinks only for a name without blanks).
+    const auto caption = [this](vb::Label& label) {
+        return [this, &label](const QString& name) { runtime().dispatch([&] { label.setCaption(name); }); };
+    };
+    const struct {
+        vb::Label& label;
+        const char* name;  // %1 is the capital
+        std::function<void(const QString& name)> show;
+    } cases[] = {
+        {vb::form<Form2>().lblUkaz, "Maximilián Ferdinand %1luťoučký", caption(vb::form<Form2>().lblUkaz)},
+        {f.JmenoHrace, "Maximilián Ferdinand %1luťoučký", caption(f.JmenoHrace)},
+        {f.lblHracVBoji, "Maximilián Ferdinand %1luťoučký", caption(f.lblHracVBoji)},
+        {vb::form<Form3>().lblHrac, "Maximilián Ferdinand %1luťoučký", caption(vb::form<Form3>().lblHrac)},
+        {vb::form<Form9>().lblGratulace, "MaximiliánFerdinand%1luťoučkýWW",
+         [this](const QString& name) {
+             runtime().dispatch([&] { vb::form<Form9>().setTag(name); });
+             advance(100);
+         }},
+    };
+    for (const auto& c : cases) {
+        for (const Capital& capital : kCapitals) {
+            for (const qreal scale : {1.0, 1.5, 2.0}) {
+                SCOPED_TRACE(c.label.Name().toStdString() + " " + capital.accented + " at " + std::to_string(scale));
+                QImage inLabel[2], free[2];
+                for (int i = 0; i < 2; ++i) {
+                    const QString name =
+                        QString::fromUtf8(c.name).arg(QString::fromUtf8(i == 0 ? capital.accented : capital.bare));
+                    c.show(name);
+                    ASSERT_TRUE(c.label.Caption().contains(name));
+                    ASSERT_LT(c.label.shownFont().pixelSize(), c.label.Font().pixelSize());
+                    inLabel[i] = drawnLabel(c.label, scale);
+                    free[i] = drawnFree(c.label, scale);
+                }
+                const qint64 accent = inkBetween(free[0], free[1]);
+                ASSERT_GT(accent, 0);
+                EXPECT_GE(inkBetween(inLabel[0], inLabel[1]), accent * 95 / 100);
+            }
+        }
     }
 }
 

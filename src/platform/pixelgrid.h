@@ -1,0 +1,44 @@
+#pragma once
+// Lines one pixel wide that stay whole at any desktop scale.
+#include <QColor>
+#include <QPainter>
+#include <QRect>
+
+namespace vb {
+
+// A control is drawn in whole pixels of the screen's own size, which a desktop that scales by 1.5
+// turns into one and a half device pixels: a control's widget then begins or ends halfway through a
+// device pixel, and Qt gives that pixel to its neighbour. A line drawn along such an edge fell into
+// it and vanished (the dark top and left edges of a sunken box, the town's rules). A PixelGrid
+// draws each line on the device pixels that its widget owns whole, equally thick at every edge:
+// as many device pixels as the scale has whole ones, and at least one.
+class PixelGrid {
+public:
+    // `size`: the widget's size in the painter's coordinates, its top left corner at 0, 0.
+    PixelGrid(QPainter& painter, const QSize& size);
+
+    // A line along the pixel row `row` from the column `from` to `to`, both included.
+    void row(int row, int from, int to, const QColor& color);
+    // A line along the pixel column `column` from the row `from` to `to`, both included.
+    void column(int column, int from, int to, const QColor& color);
+    // The outline of the pixels of `pixels`: its first and last row and column.
+    void outline(const QRect& pixels, const QColor& color);
+
+private:
+    // The device pixel where the painter's pixel `n` begins along one axis, kept on the pixels that
+    // the widget owns whole with room for a line's thickness after it.
+    struct Axis {
+        qreal origin, scale;
+        int first, end;  // the device pixels the widget owns whole: first to end - 1
+        int length;      // the widget's pixels
+        int start(int n, int thickness) const;
+        int stop(int n) const;  // where the pixel `n` ends, for a line's length
+    };
+    void fill(int left, int top, int right, int bottom, const QColor& color);
+
+    QPainter& painter_;
+    Axis x_, y_;
+    int thickX_, thickY_;
+};
+
+}  // namespace vb

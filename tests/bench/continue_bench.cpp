@@ -2,7 +2,8 @@
 // hero continued into world 1, the in-game menu's "Do menu", the menu again), played through the
 // screens' controls as a player does. Prints the CPU time per trip of trips 1-50 and of trips
 // 351-400 and their ratio: a session whose trips cost the same at any length stays near 1.
-// Prints figures; it is no test and asserts nothing. `varhelin-continue-bench N` plays N trips.
+// Prints figures; it is no test and asserts nothing. `varhelin-continue-bench N` plays N trips
+// (at least 100).
 #include <QApplication>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -47,11 +48,17 @@ bool trip(vb::HeadlessSession& session) {
     return shown<Form2>("Form2") != nullptr;
 }
 
-// The mean of `seconds` over trips first..last (1-based).
-double mean(const std::vector<double>& seconds, int first, int last) {
+// The CPU per trip of trips first..last (1-based): the mean, and the median, which one trip that
+// the machine's other work slowed does not move.
+struct PerTrip {
+    double mean, median;
+};
+PerTrip perTrip(const std::vector<double>& seconds, int first, int last) {
+    std::vector<double> part(seconds.begin() + first - 1, seconds.begin() + last);
     double sum = 0;
-    for (int n = first; n <= last; ++n) sum += seconds[n - 1];
-    return sum / (last - first + 1);
+    for (double s : part) sum += s;
+    std::nth_element(part.begin(), part.begin() + part.size() / 2, part.end());
+    return {sum / part.size(), part[part.size() / 2]};
 }
 
 }  // namespace
@@ -78,10 +85,11 @@ int main(int argc, char** argv) {
         }
         seconds.push_back(cpuSeconds() - start);
     }
-    const double early = mean(seconds, 1, 50), late = mean(seconds, trips - 49, trips);
-    std::printf("trips %4d-%-4d %8.2f ms CPU per trip\n", 1, 50, early * 1000);
-    std::printf("trips %4d-%-4d %8.2f ms CPU per trip\n", trips - 49, trips, late * 1000);
-    std::printf("ratio late / early: %.2f\n", late / early);
+    const PerTrip early = perTrip(seconds, 1, 50), late = perTrip(seconds, trips - 49, trips);
+    for (const auto& [first, figures] : {std::pair{1, early}, std::pair{trips - 49, late}})
+        std::printf("trips %4d-%-4d %8.2f ms CPU per trip (median %.2f ms)\n", first, first + 49,
+                    figures.mean * 1000, figures.median * 1000);
+    std::printf("ratio late / early: %.2f (medians %.2f)\n", late.mean / early.mean, late.median / early.median);
     double total = 0;
     for (double s : seconds) total += s;
     std::printf("all %d trips: %.2f s CPU\n", trips, total);

@@ -36,7 +36,7 @@ protected:
 // has no loop, so the session does it after every event that did not come from Qt (whose own
 // event may still be under way), at each advance of the clock and at its end. Outside a loop a
 // turn keeps the deferred deletions back; here no event is under way, so they go too.
-void deliverPosted() {
+void deliverPending() {
     static bool delivering = false;
     if (delivering) return;  // an event delivered here ran one of the game's: the turns go on anyway
     const QScopedValueRollback<bool> busy(delivering, true);
@@ -58,7 +58,7 @@ HeadlessSession::HeadlessSession(const QString& gameDir, const QString& configDi
     useVirtualClock(timerSeconds);
     resetRnd();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir);
-    rt.onEventReturned = deliverPosted;
+    rt.onEventReturned = deliverPending;
     rt.answerer = [this](const MessageBoxShown& box) {
         if (!answers_.empty()) {
             const int answer = answers_.front();
@@ -80,7 +80,7 @@ HeadlessSession::HeadlessSession(const QString& gameDir, const QString& configDi
 
 HeadlessSession::~HeadlessSession() {
     Runtime::instance().reset();
-    deliverPosted();
+    deliverPending();
     disk::setSyncing(true);
     setDesktopPixels({});
     MMControl::setRecorder(nullptr);
@@ -95,7 +95,7 @@ std::vector<MessageBoxShown> HeadlessSession::takeBoxes() {
 }
 
 void HeadlessSession::advance(qint64 ms) {
-    deliverPosted();
+    deliverPending();
     Scheduler::instance().advance(ms);
 }
 

@@ -150,7 +150,7 @@ struct Retirable {
 
 // Takes the widget of a closed screen out of the game at once: hidden and retired. Qt deletes it
 // (deleteLater) once the event that closed the screen has been delivered: the event loop does in
-// the game, a headless session (which has no loop) between two steps.
+// the game, a headless session (which has no loop) once the step has returned.
 void retireWidget(QWidget* widget);
 
 // Sinks a picture-box button while a mouse button is held (border style 1) and flattens it on

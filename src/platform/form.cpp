@@ -22,6 +22,7 @@ public:
 protected:
     bool event(QEvent* e) override {
         if (retired) return e->type() == QEvent::DeferredDelete && QWidget::event(e);
+        const Runtime::FromQt fromQt;
         return QWidget::event(e);
     }
     void paintEvent(QPaintEvent*) override {

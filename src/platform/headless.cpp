@@ -1,6 +1,7 @@
 #include "platform/headless.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 #include <QSettings>
 
 #include "platform/clock.h"
@@ -15,9 +16,37 @@
 namespace vb {
 
 namespace {
-// Qt's deferred deletions, which the game's event loop delivers once the running event has
-// returned: the widgets of closed screens go here, where no event of theirs can be under way.
-void deliverDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+// Counts the events that Qt delivers while it listens.
+class Deliveries : public QObject {
+public:
+    Deliveries() { qApp->installEventFilter(this); }
+    ~Deliveries() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override {
+        ++count;
+        return false;
+    }
+};
+
+// What the game's event loop does once an event has returned to it: it delivers everything posted
+// meanwhile (repaints, layouts, polish, the deletion of closed screens' widgets), the window
+// system's events and Qt's due timers, turn after turn until nothing more comes. A headless run
+// has no loop, so the session does it after every event that did not come from Qt (whose own
+// event may still be under way), at each advance of the clock and at its end. Outside a loop a
+// turn keeps the deferred deletions back; here no event is under way, so they go too.
+void deliverPending() {
+    static bool delivering = false;
+    if (delivering) return;  // an event delivered here ran one of the game's: the turns go on anyway
+    const QScopedValueRollback<bool> busy(delivering, true);
+    Deliveries seen;
+    do {
+        seen.count = 0;
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    } while (seen.count > 0);
+}
 }  // namespace
 
 HeadlessSession::HeadlessSession(const QString& gameDir, const QString& configDir, double timerSeconds) {
@@ -29,6 +58,7 @@ HeadlessSession::HeadlessSession(const QString& gameDir, const QString& configDi
     useVirtualClock(timerSeconds);
     resetRnd();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir);
+    rt.onEventReturned = deliverPending;
     rt.answerer = [this](const MessageBoxShown& box) {
         if (!answers_.empty()) {
             const int answer = answers_.front();
@@ -50,7 +80,7 @@ HeadlessSession::HeadlessSession(const QString& gameDir, const QString& configDi
 
 HeadlessSession::~HeadlessSession() {
     Runtime::instance().reset();
-    deliverDeletions();
+    deliverPending();
     disk::setSyncing(true);
     setDesktopPixels({});
     MMControl::setRecorder(nullptr);
@@ -65,7 +95,7 @@ std::vector<MessageBoxShown> HeadlessSession::takeBoxes() {
 }
 
 void HeadlessSession::advance(qint64 ms) {
-    deliverDeletions();
+    deliverPending();
     Scheduler::instance().advance(ms);
 }
 

@@ -35,6 +35,13 @@ bool playerInput(QEvent::Type type) {
     }
 }
 
+// Runs the game's event for a signal of one of Qt's widgets: Qt is still delivering the event that
+// made the widget emit it (to the widget, or to an inner part of Qt's such as a combo's list).
+void fromSignal(const std::function<void()>& event) {
+    const Runtime::FromQt fromQt;
+    Runtime::instance().dispatch(event);
+}
+
 // Enter in a combo box's text field: Qt would take the typed text as a choice, or add it to its own
 // list behind the control's back. Typed text is never a choice, so Enter does nothing there; its
 // release still reaches the screen as any key's does.
@@ -60,6 +67,7 @@ protected:
         if (this->retired) return e->type() == QEvent::DeferredDelete && W::event(e);
         // Qt's own widget acts on nothing the player does while its screen takes no input yet.
         if (!control_.form().TakesInput() && playerInput(e->type())) return true;
+        const Runtime::FromQt fromQt;
         return W::event(e);
     }
     void mousePressEvent(QMouseEvent* e) override {
@@ -166,7 +174,7 @@ QWidget* TextBox::createWidget(QWidget* parent) {
     auto* edit = new Wired<QLineEdit>(*this, parent);
     edit->setFrame(true);
     QObject::connect(edit, &QLineEdit::textEdited, listener(), [this](const QString& t) {
-        Runtime::instance().dispatch([this, t] {
+        fromSignal([this, t] {
             text_ = t;
             if (Change) Change();
         });
@@ -288,7 +296,7 @@ QWidget* ComboBox::createWidget(QWidget* parent) {
     auto* combo = new ComboWidget(*this, parent);
     combo->setEditable(style_ != 2);
     QObject::connect(combo, &QComboBox::activated, listener(), [this](int index) {
-        Runtime::instance().dispatch([this, index] {
+        fromSignal([this, index] {
             typed_.clear();
             setListIndex(index);
         });
@@ -300,7 +308,7 @@ QWidget* ComboBox::createWidget(QWidget* parent) {
     }
     if (combo->lineEdit())
         QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, listener(), [this](const QString& t) {
-            Runtime::instance().dispatch([this, t] {
+            fromSignal([this, t] {
                 typed_ = t;
                 listIndex_ = -1;
                 followText();
@@ -406,7 +414,7 @@ QWidget* ListBox::createWidget(QWidget* parent) {
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setWordWrap(false);
     QObject::connect(list, &QListWidget::currentRowChanged, listener(), [this](int row) {
-        if (row != listIndex_) Runtime::instance().dispatch([this, row] { setListIndex(row); });
+        if (row != listIndex_) fromSignal([this, row] { setListIndex(row); });
     });
     return list;
 }
@@ -457,7 +465,7 @@ CheckBox::CheckBox(Form& form, Control* container, const QString& name, int inde
 QWidget* CheckBox::createWidget(QWidget* parent) {
     auto* box = new Wired<QCheckBox>(*this, parent);
     QObject::connect(box, &QCheckBox::clicked, listener(), [this](bool checked) {
-        Runtime::instance().dispatch([this, checked] { setValue(checked ? 1 : 0); });
+        fromSignal([this, checked] { setValue(checked ? 1 : 0); });
     });
     return box;
 }
@@ -505,7 +513,7 @@ QWidget* OptionButton::createWidget(QWidget* parent) {
     auto* button = new Wired<QRadioButton>(*this, parent);
     button->setAutoExclusive(false);
     QObject::connect(button, &QRadioButton::clicked, listener(), [this] {
-        Runtime::instance().dispatch([this] { setValue(true); });
+        fromSignal([this] { setValue(true); });
     });
     return button;
 }
@@ -573,7 +581,7 @@ QWidget* HScrollBar::createWidget(QWidget* parent) {
     auto* bar = new Wired<QScrollBar>(*this, Qt::Horizontal, parent);
     QObject::connect(bar, &QScrollBar::valueChanged, listener(), [this](int v) {
         if (v == value_) return;
-        Runtime::instance().dispatch([this, v] {
+        fromSignal([this, v] {
             value_ = v;
             if (Scroll) Scroll();
             if (Change) Change();

@@ -28,6 +28,7 @@ public:
         QWidget* focus = QApplication::focusWidget();
         if (focus ? widget != focus : !widget->isWindow()) return false;
         Runtime& rt = Runtime::instance();
+        const Runtime::FromQt fromQt;
         for (const QString& name : rt.screenNames()) {
             Form* form = rt.loadedScreen(name);
             if (!form || form->widget() != widget->window()) continue;
@@ -132,8 +133,8 @@ void Runtime::dispatch(const std::function<void()>& event) {
 
 void Runtime::afterEvent() {
     graveyard_.clear();
-    if (ended_) return;
-    Scheduler::instance().wake();
+    if (!ended_) Scheduler::instance().wake();
+    if (onEventReturned && fromQt_ == 0) onEventReturned();
 }
 
 void Runtime::showErrorAndEnd(int number, const QString& text) {
@@ -184,6 +185,7 @@ void Runtime::reset() {
     ended_ = false;
     answerer = nullptr;
     onEnd = nullptr;
+    onEventReturned = nullptr;
     boxesShown.clear();
     Scheduler::instance().reset();
 }

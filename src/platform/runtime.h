@@ -52,11 +52,25 @@ public:
     void dispatch(const std::function<void()>& event);
     bool inEvent() const { return depth_ > 0; }
 
+    // Held while Qt delivers one of its own events to the game: a mouse event of a screen's
+    // widget, a key on its way to a screen, a signal of one of Qt's widgets. The game's events
+    // run inside it, and their end is not yet where the event loop takes over: Qt's event is.
+    class FromQt {
+    public:
+        FromQt() { ++instance().fromQt_; }
+        ~FromQt() { --instance().fromQt_; }
+        FromQt(const FromQt&) = delete;
+        FromQt& operator=(const FromQt&) = delete;
+    };
+
     // Ends the program at once: every screen is unloaded; inside an event the event stops here.
     [[noreturn]] void End();
     bool ended() const { return ended_; }
     // Called once when the program ends (the game quits its event loop).
     std::function<void()> onEnd;
+    // Called whenever the outermost event has returned outside any of Qt's, where the game's event
+    // loop takes over: a headless session, which has no loop, delivers there what the loop would.
+    std::function<void()> onEventReturned;
 
     // Message boxes: shown by Qt in the game; tests and the driver install an answerer.
     int msgBox(const QString& text, int buttons, const QString& title);
@@ -83,7 +97,7 @@ private:
     std::map<QString, Slot> slots_;
     std::map<std::type_index, QString> names_;
     std::vector<std::unique_ptr<Form>> graveyard_;
-    int depth_ = 0;
+    int depth_ = 0, fromQt_ = 0;
     bool ended_ = false;
 };
 

@@ -1,36 +1,19 @@
 // A long game in Qt's own event loop, as the executable runs it: the screens a player closes are
 // freed trip after trip, and the epilogue still answers its OK at the end.
-#include <QApplication>
 #include <gtest/gtest.h>
-#include <ostream>
 
 #include "adventure/form1.h"
 #include "frontend/form2.h"
 #include "frontend/form4.h"
 #include "frontend/form7.h"
 #include "frontend/form9.h"
-#include "platform/control.h"
 #include "profiles/savefolder.h"
+#include "support/held.h"
 #include "support/live_game.h"
 #include "support/wizard_hero.h"
 #include "town/form3.h"
 
 namespace {
-
-// What a long game must not pile up.
-struct Held {
-    qsizetype windows, widgets;
-    int controls;
-    bool operator==(const Held&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Held& h) {
-    return os << h.windows << " windows, " << h.widgets << " widgets, " << h.controls << " controls";
-}
-
-Held held() {
-    return {QApplication::topLevelWidgets().size(), QApplication::allWidgets().size(), vb::Control::alive()};
-}
 
 class LongGame : public LiveGame {
 protected:

@@ -2,6 +2,8 @@
 // screen the player is looking at: above its full-screen window, holding every other input.
 #include <QAbstractButton>
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <QApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -110,6 +112,29 @@ TEST_F(Dialogs, TheGamesBoxBelongsToTheScreenInFrontAndIsAnsweredInCzech) {
     EXPECT_LE((seen.centre - centre).manhattanLength(), 4) << seen.centre.x() << "," << seen.centre.y();
 }
 
+// Acts once on the song's file dialog as soon as it is open and waits for the player (the click
+// that opens it returns only when it has closed). Each step of the session delivers what Qt has
+// posted, so the watch looks for the dialog rather than waiting for a posted call to land in it.
+// A dialog still open after five seconds is cancelled, so the test cannot hang.
+class DialogWatch {
+public:
+    explicit DialogWatch(std::function<void(QFileDialog&)> act) : act_(std::move(act)) {
+        waited_.start();
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            if (act_) std::exchange(act_, nullptr)(*dialog);
+            else if (waited_.elapsed() > 5000) dialog->reject();
+        });
+        poll_.start(10);
+    }
+
+private:
+    std::function<void(QFileDialog&)> act_;
+    QTimer poll_;
+    QElapsedTimer waited_;
+};
+
 // The rows of the dialog's detailed list once it has read `folder`: each row's columns joined by
 // " | ", the column titles first, then the rows by name.
 QStringList listedRows(QFileDialog& dialog, const QString& folder) {
@@ -149,18 +174,13 @@ TEST_F(Dialogs, TheSongsFileDialogSpeaksCzechAndBelongsToTheOptions) {
     Form6& options = vb::form<Form6>();
     vb::CommonDialog::setChooser(nullptr);  // the player answers, not the session
     struct Seen { QWidget* parent = nullptr; QString title; QStringList buttons, rows; } seen;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        seen.parent = dialog->parentWidget();
-        seen.title = dialog->windowTitle();
-        for (QPushButton* b : dialog->findChildren<QPushButton*>())
+    const DialogWatch watch([&](QFileDialog& dialog) {
+        seen.parent = dialog.parentWidget();
+        seen.title = dialog.windowTitle();
+        for (QPushButton* b : dialog.findChildren<QPushButton*>())
             if (b->isVisible()) seen.buttons << shownText(b);
-        seen.rows = listedRows(*dialog, songs.path());
-        dialog->reject();
-    });
-    QTimer::singleShot(5000, [] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) dialog->reject();
+        seen.rows = listedRows(dialog, songs.path());
+        dialog.reject();
     });
     click(options.lblNahraj);
     EXPECT_EQ(seen.parent, options.widget());
@@ -236,22 +256,20 @@ TEST_F(Dialogs, TheSongsFileDialogShowsEveryColumnWhole) {
     runtime().dispatch([] { vb::form<Form6>().Show(); });
     vb::CommonDialog::setChooser(nullptr);
     QStringList cut;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        listedRows(*dialog, songs.path());
-        auto* list = dialog->findChild<QTreeView*>();
+    bool seen = false;
+    const DialogWatch watch([&](QFileDialog& dialog) {
+        seen = true;
+        listedRows(dialog, songs.path());
+        auto* list = dialog.findChild<QTreeView*>();
         const QAbstractItemView& entries = *list;  // the width its entries need is public here
         QCoreApplication::processEvents();
         for (int c = 1; c < list->model()->columnCount(list->rootIndex()); ++c)
             if (list->header()->sectionSize(c) < entries.sizeHintForColumn(c))
                 cut << QString("%1: %2 < %3").arg(c).arg(list->header()->sectionSize(c)).arg(entries.sizeHintForColumn(c));
-        dialog->reject();
-    });
-    QTimer::singleShot(5000, [] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) dialog->reject();
+        dialog.reject();
     });
     click(vb::form<Form6>().lblNahraj);
+    EXPECT_TRUE(seen);
     EXPECT_TRUE(cut.isEmpty()) << cut.join("; ").toStdString();
 }
 

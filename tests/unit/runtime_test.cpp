@@ -234,36 +234,37 @@ TEST_F(RuntimeTest, LabelsLieBeneathWindowedControlsWhateverTheirOrder) {
 }
 
 // Real key and mouse events from the window system reach the screen, also when the handler
-// closes the screen whose widget Qt is still delivering the event to.
+// closes the screen whose widget Qt is still delivering the event to (the session delivers what
+// Qt posted only once Qt's event has returned). The keys go to the screen's window, whose focused
+// control gets them, and the click where the label lies, as the window system delivers them.
 TEST_F(RuntimeTest, WindowEventsReachTheScreenAndSurviveItsUnload) {
     Probe& p = probe();
     p.setKeyPreview(true);
-    p.Show();
-    QTest::keyClick(p.widget(), Qt::Key_Left);
+    runtime().dispatch([&p] { p.Show(); });
+    QTest::keyClick(p.widget()->windowHandle(), Qt::Key_Left);
     EXPECT_EQ(journal.back(), "key 37");
-    QTest::keyClick(p.widget(), Qt::Key_Return);
+    QTest::keyClick(p.widget()->windowHandle(), Qt::Key_Return);
     EXPECT_EQ(journal.back(), "destroyed");
     EXPECT_FALSE(runtime().isLoaded("Probe"));
 
     Probe& again = probe();
-    again.Show();
-    again.Note.Move(0, 0, 1500, 600);
+    runtime().dispatch([&again] { again.Show(); });
+    again.Note.Move(0, 600, 1500, 600);  // beneath the other controls, which lie at the top left
     again.Note.Click = [&again] { again.Unload(); };
-    QTest::mouseClick(again.Note.widget(), Qt::LeftButton);
+    QTest::mouseClick(again.widget()->windowHandle(), Qt::LeftButton, {}, again.Note.widget()->geometry().center());
     EXPECT_FALSE(runtime().isLoaded("Probe"));
-    advance(0);  // the headless session deletes the old widgets between two steps
+    advance(0);
     EXPECT_FALSE(runtime().ended());
 }
 
-// A headless run has no event loop to delete the widgets of a closed screen: the next step does,
-// so they do not pile up in Qt's posted-event queue over a long game.
+// A headless run has no event loop to delete the widgets of a closed screen: the session does
+// once the step that closed it has returned, so they do not pile up over a long game.
 TEST_F(RuntimeTest, AHeadlessStepDeletesTheWidgetsOfUnloadedScreens) {
     const qsizetype before = QApplication::allWidgets().size();
     Probe& p = probe();
     p.Show();
     ASSERT_GT(QApplication::allWidgets().size(), before);
     runtime().dispatch([&p] { p.Unload(); });
-    advance(0);
     EXPECT_EQ(QApplication::allWidgets().size(), before);
 }
 

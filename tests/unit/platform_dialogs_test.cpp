@@ -209,15 +209,10 @@ TEST_F(Dialogs, TheSongsFileDialogOffersWhatPlaysAndLeavesTheOptionsInSight) {
     vb::CommonDialog::setChooser(nullptr);
     QStringList names;
     QRect dialogFrame;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        for (const QString& row : listedRows(*dialog, songs.path()).mid(1)) names << row.section(" | ", 0, 0);
-        dialogFrame = dialog->frameGeometry();
-        dialog->reject();
-    });
-    QTimer::singleShot(5000, [] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) dialog->reject();
+    const DialogWatch watch([&](QFileDialog& dialog) {
+        for (const QString& row : listedRows(dialog, songs.path()).mid(1)) names << row.section(" | ", 0, 0);
+        dialogFrame = dialog.frameGeometry();
+        dialog.reject();
     });
     click(options.lblNahraj);
     names.sort(Qt::CaseInsensitive);

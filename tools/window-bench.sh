@@ -2,9 +2,12 @@
 # The game in a real window, measured: builds the game and the window benchmark, starts a virtual
 # X display (Xvfb, white root, 1024 x 768) with the openbox window manager on a free display number,
 # and runs build/varhelin-window-bench there, which starts a copy of the game folder in a temporary
-# folder, plays 40 trips with xdotool and prints memory, windows, the world entry and the start-up
-# time beside a bare Qt window. Needs the Debian packages xvfb, openbox and xdotool (and x11-utils).
-#   bash tools/window-bench.sh [GAME]      (GAME: another build's game folder to measure instead)
+# folder and plays each kind of trip (bestiary, town and world, a fight, a level-up, the smith) 100
+# times in a game of its own with xdotool, and prints memory, windows, the world entry and the
+# start-up time beside a bare Qt window. Needs the Debian packages xvfb, openbox and xdotool (and
+# x11-utils).
+#   bash tools/window-bench.sh [--trips N] [--kinds bestiary,town,fight,levelup,smith] [GAME]
+# (GAME: another build's game folder to measure instead)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 for tool in Xvfb openbox xdotool xdpyinfo; do

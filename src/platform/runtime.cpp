@@ -6,6 +6,7 @@
 #include "platform/control.h"
 #include "platform/keys.h"
 #include "platform/messagebox.h"
+#include "platform/palettestyle.h"
 #include "platform/screen.h"
 #include "platform/timer.h"
 
@@ -51,10 +52,12 @@ Runtime& Runtime::instance() {
     // outlives the runtime, whose screens still loaded at exit remove their timers from it.
     Scheduler::instance();
     static Runtime runtime;
-    static bool routed = false;
-    if (!routed && qApp) {
-        routed = true;
+    // Once Qt's application is there: the keys routed to the screens, the controls' style.
+    static bool set = false;
+    if (!set && qApp) {
+        set = true;
         qApp->installEventFilter(new KeyRouter);
+        useSharedPalettes();
     }
     return runtime;
 }

@@ -1,5 +1,9 @@
 // A long game in Qt's own event loop, as the executable runs it: the screens a player closes are
-// freed trip after trip, and the epilogue still answers its OK at the end.
+// freed trip after trip, what Qt draws of them is drawn again from its cache, and the epilogue still
+// answers its OK at the end.
+#define Q_TEST_QPIXMAPCACHE  // QPixmapCache::totalUsed(), the cache's size in MB begun
+#include <QApplication>
+#include <QPixmapCache>
 #include <gtest/gtest.h>
 
 #include "adventure/form1.h"
@@ -53,6 +57,22 @@ protected:
         return menu();
     }
 
+    // Menu, the saved hero continued into the town, drawn `redraws` times once restored, the town's
+    // "Do menu": back on the menu.
+    Form2* townVisit(Form2& m, int redraws) {
+        pick(m.LoadHry, "Hrdina");
+        click(m.lblPokracovat);
+        Form3* town = nullptr;
+        if (!runUntil([&] { return (town = shown<Form3>("Form3")) && town->TakesInput(); }, "the town's restore"))
+            return nullptr;
+        redraw(*town, redraws);
+        click(town->lblDoMenu);
+        return menu();
+    }
+    static void redraw(vb::Form& screen, int times) {
+        for (int i = 0; i < times; ++i) screen.widget()->repaint();
+    }
+
     enum class Trip { Bestiary, Town };
     // Plays `count` trips and checks after each that the game holds what it held after the first.
     Form2* trips(Form2* m, int count, Trip trip) {
@@ -78,6 +98,25 @@ TEST_F(LongGame, ClosedScreensAreFreedTripAfterTrip) {
     m = trips(m, 10, Trip::Town);
     ASSERT_TRUE(m);
     EXPECT_TRUE(answered.empty());
+}
+
+// Qt's style keeps what it draws of a combo box (the menu's player list, the smith's list) in
+// QPixmapCache under a key that holds the palette's: a screen drawn again, or built again for the
+// next trip, must find those pictures there rather than add new ones until the cache is full.
+TEST_F(LongGame, RedrawnAndRebuiltScreensAddNoPictures) {
+    saveWizardHero("Vyber");
+    Form2* m = toMenu();
+    QPixmapCache::clear();
+    int cached = 0;
+    for (int trip = 1; trip <= 10 && m; ++trip) {
+        redraw(*m, 20);
+        m = bestiaryTrip(*m);
+        if (m) m = townVisit(*m, 20);
+        // The first trips draw every state once.
+        if (trip == 2) cached = QPixmapCache::totalUsed();
+    }
+    ASSERT_TRUE(m);
+    EXPECT_EQ(QPixmapCache::totalUsed(), cached) << "MB begun, after trip 10 against trip 2";
 }
 
 // After many screens the epilogue's OK still shows the score notice, closes the epilogue and

@@ -34,6 +34,8 @@ public:
     vb::Frame Briefing2{*this, &HRA, "Briefing2"};
     vb::Frame Briefing3{*this, &HRA, "Briefing3"};
     vb::Frame QuestLog{*this, &HRA, "QuestLog"};
+    // The menu button lies under the menu panel, whose own button covers it where a player clicks.
+    vb::PictureBox UkazMenu{*this, &HRA, "UkazMenu"};
     vb::Frame ObsahMenu{*this, &HRA, "ObsahMenu"};
 
     // The map: the hero, the world's objects and one hidden label per cell holding its tile.
@@ -145,7 +147,6 @@ public:
     vb::PictureBox lblBack{*this, &QuestLog, "lblBack"};
 
     // The in-game menu; lblkomnaty is the hidden go-home label.
-    vb::PictureBox UkazMenu{*this, &HRA, "UkazMenu"};
     vb::Line Line2{*this, &HRA, "Line2", 120, 660, 9360, 660};
     vb::PictureBox SkryjMenu{*this, &ObsahMenu, "SkryjMenu"};
     vb::Line Line3{*this, &ObsahMenu, "Line3", 0, 720, 2520, 720};

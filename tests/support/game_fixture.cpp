@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "frontend/screens.h"
+#include "platform/control.h"
 #include "platform/form.h"
 
 void GameFixture::SetUp() {
@@ -34,19 +35,38 @@ void GameFixture::relaunch() {
     session_ = std::make_unique<vb::HeadlessSession>(gameDir_, tmp_.path() + "/config");
 }
 
+namespace {
+// What a player's pointer meets at the middle of the control: the control itself, not another one
+// drawn above it (a panel's button under the button that opens the panel would never be clicked).
+QString coveredBy(const vb::Control& control) {
+    QWidget* own = control.widget();
+    if (!own) return {};
+    QWidget* window = own->window();
+    QWidget* hit = window->childAt(own->mapTo(window, own->rect().center()));
+    if (!hit || hit == own || own->isAncestorOf(hit)) return {};
+    for (QWidget* w = hit; w && w != window; w = w->parentWidget())
+        for (const vb::Control* other : control.form().controls())
+            if (other->widget() == w) return other->Name();
+    return hit->metaObject()->className();
+}
+}  // namespace
+
 void GameFixture::click(vb::Control& control, int button) {
     ASSERT_TRUE(control.effectivelyVisible()) << control.Name().toStdString() << " is not visible";
+    ASSERT_EQ(coveredBy(control), QString()) << control.Name().toStdString() << " lies under another control";
     ASSERT_TRUE(control.effectivelyEnabled()) << control.Name().toStdString() << " is not enabled";
     control.playerClickSequence(button);
 }
 
 void GameFixture::mouseDown(vb::Control& control, int button) {
     ASSERT_TRUE(control.effectivelyVisible()) << control.Name().toStdString() << " is not visible";
+    ASSERT_EQ(coveredBy(control), QString()) << control.Name().toStdString() << " lies under another control";
     control.playerMouseDown(button, 0, 0, 0);
 }
 
 void GameFixture::mouseUp(vb::Control& control, int button) {
     ASSERT_TRUE(control.effectivelyVisible()) << control.Name().toStdString() << " is not visible";
+    ASSERT_EQ(coveredBy(control), QString()) << control.Name().toStdString() << " lies under another control";
     control.playerMouseUp(button, 0, 0, 0);
 }
 

@@ -49,17 +49,20 @@ TEST_F(DialogueHold, ClosingTheDialogueDuringTheFightKeepsTheFight) {
     }
 }
 
-// A victory while the dialogue is still open does not free the hero either; its answer does.
+// A victory while the dialogue is still open does not free the hero: the dialogue lies over the
+// victory's OK, and its answer leaves him to the victory, whose OK then frees him.
 TEST_F(DialogueHold, AVictoryLeavesTheHeroToTheOpenDialogue) {
     Form1& f = dwarfAndWarrior();
     f.ZivotyStvury.setCaption("1");
     f.UtokMecem.setCaption("50");
     click(f.cmdZautocitMecem);
-    click(f.lblOK2);
+    ASSERT_TRUE(f.frmZabito.Visible());
+    EXPECT_EQ(f.Hrac.Tag(), "boj");
+    click(f.ManikAno);
     EXPECT_EQ(f.Hrac.Tag(), "boj");
     key(f, vb::vbKeyUp);
     EXPECT_EQ(f.Hrac.Top(), kStartTop);
-    click(f.ManikAno);
+    click(f.lblOK2);
     EXPECT_EQ(f.Hrac.Tag(), "normal");
     key(f, vb::vbKeyUp);
     EXPECT_EQ(f.Hrac.Top(), kStartTop - 480);

@@ -30,8 +30,12 @@ TEST_F(FightMenu, ThePanelOpensDuringAFightWithoutPausingIt) {
 
 TEST_F(FightMenu, ButtonsSinkWhilePressed) {
     Form1& f = inWorld({});
+    mouseDown(f.UkazMenu);
+    EXPECT_EQ(f.UkazMenu.BorderStyle(), vb::vbFixedSingle);
+    mouseUp(f.UkazMenu);
+    EXPECT_EQ(f.UkazMenu.BorderStyle(), vb::vbBSNone);
     click(f.UkazMenu);
-    for (vb::PictureBox* button : {&f.UkazMenu, &f.SkryjMenu, &f.lblSave, &f.lblDoMenu, &f.lblKonec}) {
+    for (vb::PictureBox* button : {&f.SkryjMenu, &f.lblSave, &f.lblDoMenu, &f.lblKonec}) {
         SCOPED_TRACE(button->Name().toStdString());
         mouseDown(*button);
         EXPECT_EQ(button->BorderStyle(), vb::vbFixedSingle);

@@ -6,7 +6,9 @@
 #include <QListWidget>
 #include <QTest>
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/clock.h"
@@ -32,6 +34,11 @@ public:
           Check(*this, nullptr, "Check"), Slots(*this, nullptr, "Slots", 0, 2), Pick(*this, nullptr, "Pick", 2),
           Typed(*this, nullptr, "Typed"), Lines(*this, nullptr, "Lines") {
         Note.setCaption("designed");
+        // Each control on a row of its own, so none lies under another where a player clicks.
+        int top = 0;
+        for (vb::Control* c : std::initializer_list<vb::Control*>{&Note, &Box, &Check, &Pick, &Typed, &Lines})
+            c->Move(0, std::exchange(top, top + 1500), 3000, 1200);
+        for (int i = 0; i <= 2; ++i) Slots(i).Move(4500, i * 1500, 3000, 1200);
         Fast.Tick = [] { journal.push_back(QString("fast %1").arg(vb::clockMs())); };
         Slow.Tick = [] { journal.push_back(QString("slow %1").arg(vb::clockMs())); };
         Check.Click = [this] { journal.push_back(QString("check %1").arg(Check.Value())); };

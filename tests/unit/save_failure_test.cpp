@@ -52,8 +52,9 @@ protected:
         EXPECT_EQ(f.cmbSebrano.ListCount(), 2);
         return f;
     }
+    // The menu's save; a save that failed leaves the menu open.
     void save(Form1& f) {
-        click(f.UkazMenu);
+        if (!f.ObsahMenu.Visible()) click(f.UkazMenu);
         click(f.lblSave);
     }
 };

@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QTest>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "frontend/form2.h"
 #include "platform/form.h"
@@ -14,7 +16,23 @@
 
 namespace {
 
-class ScreenSizes : public GameFixture {};
+class ScreenSizes : public GameFixture {
+protected:
+    // Every screen of the game loaded afresh on a desktop of `desktop` pixels, and sized to it.
+    void eachScreenOn(const QSize& desktop, const std::function<void(vb::Form& screen)>& check) {
+        restart();
+        session().setDesktop(desktop.width(), desktop.height());
+        for (const QString& name : runtime().screenNames()) {
+            if (!name.startsWith("Form")) continue;  // a screen another test registered in this process
+            vb::Form* screen = nullptr;
+            runtime().dispatch([&] { screen = &runtime().load(name); });
+            ASSERT_NE(screen, nullptr);
+            EXPECT_EQ(screen->Width(), desktop.width() * 15);
+            EXPECT_EQ(screen->Height(), desktop.height() * 15);
+            check(*screen);
+        }
+    }
+};
 
 QRect area(const vb::Control& c) { return QRect(c.Left(), c.Top(), c.Width(), c.Height()); }
 
@@ -29,25 +47,18 @@ bool designedToReachOut(const vb::Control& c) {
 
 TEST_F(ScreenSizes, EveryControlStaysOnTheDesktopAndInsideItsContainer) {
     for (const QSize desktop : {QSize(800, 600), QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080)}) {
-        restart();
-        session().setDesktop(desktop.width(), desktop.height());
-        for (const QString& name : runtime().screenNames()) {
-            if (!name.startsWith("Form")) continue;  // a screen another test registered in this process
-            vb::Form* screen = nullptr;
-            runtime().dispatch([&] { screen = &runtime().load(name); });
-            ASSERT_NE(screen, nullptr);
-            EXPECT_EQ(screen->Width(), desktop.width() * 15);
-            EXPECT_EQ(screen->Height(), desktop.height() * 15);
-            for (const vb::Control* c : screen->controls()) {
+        eachScreenOn(desktop, [&](vb::Form& screen) {
+            const QString name = screen.Name();
+            for (const vb::Control* c : screen.controls()) {
                 if (!c->widget() || designedToReachOut(*c)) continue;  // no widget: timers, picture lists
                 const QRect outer = c->container() ? QRect(0, 0, c->container()->Width(), c->container()->Height())
-                                                   : QRect(0, 0, screen->Width(), screen->Height());
+                                                   : QRect(0, 0, screen.Width(), screen.Height());
                 EXPECT_TRUE(outer.contains(area(*c)))
                     << desktop.width() << "x" << desktop.height() << " " << name.toStdString() << "."
                     << c->Name().toStdString() << "(" << c->Index() << ") at " << c->Left() << "," << c->Top() << " "
                     << c->Width() << "x" << c->Height() << " in " << outer.width() << "x" << outer.height();
             }
-        }
+        });
     }
 }
 
@@ -55,31 +66,24 @@ TEST_F(ScreenSizes, EveryControlStaysOnTheDesktopAndInsideItsContainer) {
 // frames drawn smaller by as much across as down.
 TEST_F(ScreenSizes, EveryScreenShowsWholeOnADesktopSmallerThanIt) {
     for (const QSize desktop : {QSize(960, 540), QSize(640, 360), vb::smallestDesktop()}) {
-        restart();
-        session().setDesktop(desktop.width(), desktop.height());
         int drawnSmaller = 0;
-        for (const QString& name : runtime().screenNames()) {
-            if (!name.startsWith("Form")) continue;  // a screen another test registered in this process
-            vb::Form* screen = nullptr;
-            runtime().dispatch([&] { screen = &runtime().load(name); });
-            ASSERT_NE(screen, nullptr);
-            EXPECT_EQ(screen->Width(), desktop.width() * 15);
-            EXPECT_EQ(screen->Height(), desktop.height() * 15);
-            ASSERT_EQ(screen->widget()->size(), desktop);
-            const double zoom = screen->zoom().factor();
+        eachScreenOn(desktop, [&](vb::Form& screen) {
+            const std::string name = screen.Name().toStdString();
+            ASSERT_EQ(screen.widget()->size(), desktop);
+            const double zoom = screen.zoom().factor();
             if (zoom < 1) ++drawnSmaller;
-            for (const vb::Control* c : screen->controls()) {
+            for (const vb::Control* c : screen.controls()) {
                 if (!c->widget() || !c->effectivelyVisible()) continue;
-                const QRect shown(c->widget()->mapTo(screen->widget(), QPoint(0, 0)), c->widget()->size());
+                const QRect shown(c->widget()->mapTo(screen.widget(), QPoint(0, 0)), c->widget()->size());
                 EXPECT_TRUE(QRect(QPoint(0, 0), desktop).contains(shown))
-                    << desktop.width() << "x" << desktop.height() << " " << name.toStdString() << "."
-                    << c->Name().toStdString() << "(" << c->Index() << ") shows at " << shown.x() << "," << shown.y()
-                    << " " << shown.width() << "x" << shown.height();
+                    << desktop.width() << "x" << desktop.height() << " " << name << "." << c->Name().toStdString()
+                    << "(" << c->Index() << ") shows at " << shown.x() << "," << shown.y() << " " << shown.width()
+                    << "x" << shown.height();
                 if (c->container()) continue;  // a main frame: as much smaller across as down
-                EXPECT_NEAR(shown.width(), c->Width() * zoom / 15, 1) << name.toStdString() << "." << c->Name().toStdString();
-                EXPECT_NEAR(shown.height(), c->Height() * zoom / 15, 1) << name.toStdString() << "." << c->Name().toStdString();
+                EXPECT_NEAR(shown.width(), c->Width() * zoom / 15, 1) << name << "." << c->Name().toStdString();
+                EXPECT_NEAR(shown.height(), c->Height() * zoom / 15, 1) << name << "." << c->Name().toStdString();
             }
-        }
+        });
         EXPECT_GT(drawnSmaller, 0) << desktop.width() << "x" << desktop.height();
     }
 }

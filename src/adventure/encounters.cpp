@@ -1,11 +1,11 @@
 // StretObjektu: the hero meets an object of the map: the key, gold, a pick-up, a quest character
 // or a monster.
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 
 #include "adventure/form1.h"
 #include "adventure/roll.h"
+#include "core/purse.h"
 #include "platform/numbers.h"
 #include "profiles/player_save.h"
 
@@ -84,8 +84,12 @@ void Form1::vezmiKlic(int index) {
 }
 
 void Form1::vezmiZlato(int index) {
+    // A pile the purse cannot hold whole stays where it lies, as an item does when the bag is full.
+    if (!pridejZlato(36 + adventure::hod(50))) {
+        lblHlavniInfo.setCaption(QString::fromUtf8("Víc zlata už neuneseš, měšec máš plný."));
+        return;
+    }
     lblHlavniInfo.setCaption(QString::fromUtf8("Sebral jsi trochu zlata."));
-    pridejZlato(36 + adventure::hod(50));
     const int left = Objekt(index).Left(), top = Objekt(index).Top();
     odeberObjekt(index, pudaObjektu(index));
     Mapa.PaintPicture(Objekty.ListImage(kPrazdneMisto), left, top);
@@ -135,9 +139,13 @@ void Form1::odeberObjekt(int index, int puda) {
     objekt.setLeft(-1000);
 }
 
-// The purse has no limit of its own (the smith's sales and the end reward take it far past 16 bits),
-// so gold found, looted or given is paid whole, as the messages say it was.
-void Form1::pridejZlato(int kolik) { lblPenize.setCaption(vb::numText(std::nearbyint(vb::Val(lblPenize.Caption())) + kolik)); }
+// Gold found, looted or given is paid whole, as the messages say it was, or not at all when the
+// purse cannot hold it (core/purse.h).
+bool Form1::pridejZlato(int kolik) {
+    const std::optional<QString> mesec = core::doMesce(lblPenize.Caption(), kolik);
+    if (mesec) lblPenize.setCaption(*mesec);
+    return mesec.has_value();
+}
 
 void Form1::pridejZkusenosti(int kolik) {
     lblSkusenosti.setCaption(QString::number(qint64(vb::Val(lblSkusenosti.Caption())) + kolik));

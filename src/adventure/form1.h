@@ -288,7 +288,8 @@ private:
     int pudaObjektu(int index) const;
     // The object leaves the map: position remembered, `puda` painted over it, moved off the map.
     void odeberObjekt(int index, int puda);
-    void pridejZlato(int kolik);
+    // Gold into the purse (out of it when negative): whole, or nothing when it would not fit.
+    bool pridejZlato(int kolik);
     void pridejZkusenosti(int kolik);
     int vyssiUtok() const;
     void zautoc(bool magii);

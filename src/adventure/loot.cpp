@@ -15,9 +15,10 @@ void Form1::Nalez_Predmetu() {
     if (o <= 50) {
         lblZabito1.setCaption(lblZabito1.Caption() + QString::fromUtf8(" ,ale nic jsi u něj nenašel."));
     } else if (o <= 84) {
-        lblZabito1.setCaption(lblZabito1.Caption() + QString::fromUtf8(" a sebral jsi mu všechny peníze."));
         vb::Randomize();
-        pridejZlato(adventure::hod(117));
+        const bool vzal = pridejZlato(adventure::hod(117));
+        lblZabito1.setCaption(lblZabito1.Caption() + QString::fromUtf8(vzal ? " a sebral jsi mu všechny peníze."
+                                                                            : " ,ale jeho peníze se ti už do měšce nevejdou."));
     } else {
         const core::Vec& vec = *core::korist(adventure::hod(179));
         vb::PictureBox& slot = Inventar(volny);

@@ -70,13 +70,17 @@ void Form1::BardAno_Click() {
     Inventar(slot).Cls();
     odejdeZMapy(28, 7200, 1440);
     Ukol1.setCaption(kHotovo);
+    // His thanks name the gold only when the purse can take it.
+    const bool zaplaceno = pridejZlato(300);
     ukazOdpoved(Kecy1,
-                "Děkuji Ti mnohokrát! Tady máš 300 zlatých. Bohužel Ti musím říct, že Svatý meč, který hledáš, "
-                "byl zničen. Viděl jsem, jak ho Darion zakopal hluboko uvnitř Khazaru. Sbohem a ať Tě provází "
-                "štěstí.",
+                zaplaceno ? "Děkuji Ti mnohokrát! Tady máš 300 zlatých. Bohužel Ti musím říct, že Svatý meč, který "
+                            "hledáš, byl zničen. Viděl jsem, jak ho Darion zakopal hluboko uvnitř Khazaru. Sbohem a ať "
+                            "Tě provází štěstí."
+                          : "Děkuji Ti mnohokrát! Zlato bych Ti dal, ale Tvůj měšec už je plný. Bohužel Ti musím říct, "
+                            "že Svatý meč, který hledáš, byl zničen. Viděl jsem, jak ho Darion zakopal hluboko uvnitř "
+                            "Khazaru. Sbohem a ať Tě provází štěstí.",
                 BardAno, BardNe, BardOdpoved);
     Ukol1Tag.setCaption("fletna");
-    pridejZlato(300);
 }
 
 void Form1::BardNe_Click() {

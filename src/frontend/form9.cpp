@@ -23,6 +23,7 @@ Form9::Form9()
       lblGratulace(*this, &Main, "lblGratulace"),
       Label1(*this, &Main, "Label1"),
       Picture3(*this, &Main, "Picture3"),
+      lblOdmena(*this, &Main, "lblOdmena"),
       Timer1(*this, nullptr, "Timer1", 100, true) {
     const QColor cyan(192, 255, 255);
     Main.Move(240, 240, 8895, 6495);
@@ -42,6 +43,8 @@ Form9::Form9()
     Picture3.Move(3720, 5880, 1350, 375);
     vb::pressLook(Picture3);
     Picture3.Click = [this] { Picture3_Click(); };
+    lblOdmena.setVisible(false);
+    lblOdmena.setCaption("ano");
     Timer1.Tick = [this] { Timer1_Timer(); };
 }
 
@@ -66,8 +69,11 @@ void Form9::Picture3_Click() {
                    QString::fromUtf8(".bod v adresáři hry. Je to soubor který obsahuje skóre vaší postavy. "
                                      "Paradoxně, čím nižší je to číslo, tím lépe. Prosím, zašlete jej na ") +
                    core::kAdresaSkore +
-                   QString::fromUtf8(" . Vaší postavě byla přičtena odměna 3000 zlatých a prázdná místa v "
-                                     "inventáři byla zaplněna. :-)"),
+                   QString::fromUtf8(lblOdmena.Caption() == "ano"
+                                         ? " . Vaší postavě byla přičtena odměna 3000 zlatých a prázdná místa v "
+                                           "inventáři byla zaplněna. :-)"
+                                         : " . Prázdná místa v inventáři vaší postavy byla zaplněna, odměnu 3000 "
+                                           "zlatých už její měšec nepojal. :-)"),
                vb::vbOKOnly, "Highscore");
     Unload();
     vb::form<Form2>().Show();

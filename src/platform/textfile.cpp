@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <optional>
 
 #include "platform/diskfile.h"
 #include "platform/errors.h"
@@ -18,9 +19,32 @@ QString writablePath(const QString& gamePath) {
 }
 }  // namespace
 
+namespace {
+
+// The text of a file's bytes: Windows-1250, the game's own, unless a byte-order mark says that a
+// text editor saved it in UTF-8 or UTF-16 (its "Unicode"). A Windows-1250 file never holds a NUL
+// byte, which every UTF-16 text of the game's letters does, nor bytes that fail to decode; a file
+// that only begins like a mark is read as Windows-1250.
+QString textOf(const QByteArray& bytes) {
+    const auto decoded = [&](QStringConverter::Encoding encoding, qsizetype mark) -> std::optional<QString> {
+        QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
+        const QString text = decoder.decode(bytes.sliced(mark));
+        if (decoder.hasError()) return std::nullopt;
+        return text;
+    };
+    std::optional<QString> text;
+    if (bytes.startsWith("\xEF\xBB\xBF")) text = decoded(QStringConverter::Utf8, 3);
+    const bool utf16 = bytes.size() % 2 == 0 && bytes.contains('\0');
+    if (utf16 && bytes.startsWith("\xFF\xFE")) text = decoded(QStringConverter::Utf16LE, 2);
+    if (utf16 && bytes.startsWith("\xFE\xFF")) text = decoded(QStringConverter::Utf16BE, 2);
+    return text.value_or(fromCp1250(bytes));
+}
+
+}  // namespace
+
 // CR LF is the game's own line end; LF and a lone CR come from files edited elsewhere.
 QStringList decodeLines(const QByteArray& bytes) {
-    const QString text = fromCp1250(bytes);
+    const QString text = textOf(bytes);
     QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -10,7 +10,8 @@ namespace vb {
 QByteArray toCp1250(const QString& text);
 QString fromCp1250(const QByteArray& bytes);
 // The lines of a file's bytes (CR LF, LF or CR ends; a last line without an end counts), and the
-// bytes of lines as the game writes them, each ended by CR LF.
+// bytes of lines as the game writes them, each ended by CR LF. A file that a text editor saved in
+// UTF-8 or UTF-16 with a byte-order mark is read as its text; the game writes Windows-1250 only.
 QStringList decodeLines(const QByteArray& bytes);
 QByteArray encodeLines(const QStringList& lines);
 

@@ -76,40 +76,24 @@ void discard(const QString& staging, const QString& gameFolder) {
     disk::removeTree(staging, gameFolder);
 }
 
-// The folder's files as the roll-forward would leave them: the staged bytes, nothing for a deleted
-// file, the file of the folder for one the save leaves alone. `staged` holds the staged file of
-// each file the save changes (empty: deleted) by its name in `files`. None when a file cannot be read.
-std::optional<SaveFiles::State> stateAfter(const std::map<QString, QString>& staged, const QString& gameFolder,
-                                           const QStringList& files) {
-    SaveFiles::State state;
-    try {
-        for (const QString& file : files) {
-            const auto change = staged.find(file);
-            const QString path = change == staged.end() ? onDisk(gameFolder, file) : change->second;
-            if (path.isEmpty() || disk::kindBehind(path) == disk::Kind::None) continue;
-            state[file] = disk::readFile(path, gameFolder + '\\' + file);
-        }
-    } catch (const RuntimeError&) {
-        return std::nullopt;
-    }
-    return state;
-}
-
 // The roll-forward of a staging folder, checked whole before anything moves; none when it cannot
-// be finished whole. It can when the marker is a file and every other entry a readable file, each
-// staged name names one of the save's files and each marker line a deletable one (any letter case;
-// a path, an empty line or a NUL byte names none), each file once, standing where a rename or a
-// removal can replace it, and the game can load what the folder then holds. A crash on a damaged
-// disk or a copied or hand-edited folder can leave anything else.
+// be finished whole. It can when the marker is a file and every other entry a file, each staged
+// name names one of the save's files and each marker line a deletable one (any letter case; a
+// path, an empty line or a NUL byte names none), each file once, standing where a rename or a
+// removal can replace it. A crash on a damaged disk or a copied or hand-edited folder can leave
+// anything else. What the files hold is not judged here: the commit judged it before it wrote the
+// marker, and a roll-forward stopped after its first rename must finish whatever the files hold,
+// or the folder would keep half of each save.
 std::optional<std::vector<Change>> stagedSave(const QString& staging, const QString& gameFolder,
                                               const SaveFiles& files) {
     const QString marker = staging + '/' + kMarker;
     if (disk::kindAt(marker) != disk::Kind::File) return std::nullopt;
     std::vector<Change> changes;
-    std::map<QString, QString> named;  // the staged file of each file named, empty for a deletion
+    QStringList named;
     const auto change = [&](const QStringList& allowed, const QString& name, const QString& staged) {
         const QString file = fileNamed(allowed, name);
-        if (file.isEmpty() || !named.emplace(file, staged).second) return false;
+        if (file.isEmpty() || named.contains(file)) return false;
+        named << file;
         const QString target = onDisk(gameFolder, file);
         changes.push_back({staged, target, gameFolder + '\\' + file});
         return disk::kindAt(target) != disk::Kind::Folder;
@@ -126,9 +110,6 @@ std::optional<std::vector<Change>> stagedSave(const QString& staging, const QStr
     } catch (const RuntimeError&) {
         return std::nullopt;  // unreadable: the new save cannot be put in place whole
     }
-    // Each staged file is read here, within the bound of the largest file the game reads.
-    const std::optional<SaveFiles::State> state = stateAfter(named, gameFolder, files.names);
-    if (!state || !files.loadable(*state)) return std::nullopt;
     return changes;
 }
 
@@ -150,7 +131,9 @@ std::vector<NewFile> newFiles(const QString& gameFolder, const auto& steps) {
         QByteArray bytes = file->bytes.value_or(QByteArray());
         switch (step.kind) {
         case Step::Replace: file->bytes = encodeLines(step.lines); break;
-        case Step::Append: file->bytes = bytes + encodeLines(step.lines); break;
+        // The old lines are written again in the game's own form: a file an editor saved in
+        // Unicode, or without a last line end, would otherwise take the new lines into its text.
+        case Step::Append: file->bytes = encodeLines(decodeLines(bytes) + step.lines); break;
         case Step::Ini: {
             QStringList lines = decodeLines(bytes);
             setIniKey(lines, step.section, step.key, step.value);
@@ -161,6 +144,24 @@ std::vector<NewFile> newFiles(const QString& gameFolder, const auto& steps) {
         }
     }
     return files;
+}
+
+// The folder's files as the commit of `changed` leaves them: the new bytes of each file it
+// changes (nothing for a deleted one), the file as it stands for every other. A file that cannot be
+// read fails as it would for the save itself.
+SaveFiles::State stateAfter(const std::vector<NewFile>& changed, const QString& gameFolder, const QStringList& names) {
+    SaveFiles::State state;
+    for (const QString& name : names) {
+        const QString path = onDisk(gameFolder, name);
+        const QString onDiskName = QFileInfo(path).fileName();
+        const auto f = std::find_if(changed.begin(), changed.end(), [&](const NewFile& n) { return n.name == onDiskName; });
+        const std::optional<QByteArray> bytes = f != changed.end() ? f->bytes
+                                                : disk::kindBehind(path) == disk::Kind::None
+                                                    ? std::nullopt
+                                                    : std::optional(oldBytes(path, gameFolder + '\\' + name));
+        if (bytes) state[name] = *bytes;
+    }
+    return state;
 }
 
 // The staging folder of `folder` finished or discarded; error 70 naming it when the disk lets
@@ -214,6 +215,9 @@ void FileTransaction::commit(const QString& gameFolder) const {
         const disk::Kind kind = disk::kindAt(folder + '/' + f.name);
         if (kind == disk::Kind::Folder || kind == disk::Kind::Special) throw RuntimeError(errPathFileAccess, f.gamePath);
     }
+    // A save the game could not load again is no save: refused while the previous one stands whole.
+    if (const QString file = files_.refused(stateAfter(files, gameFolder, files_.names)); !file.isEmpty())
+        throw RuntimeError(errTypeMismatch, gameFolder + '\\' + file);
 
     const QString staging = folder + '/' + kStaging;
     disk::makeFolder(staging, files.front().gamePath);

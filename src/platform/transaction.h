@@ -9,7 +9,8 @@
 //
 // A transaction knows the files its folder's saves write and delete, and nothing else of the
 // folder is ever staged, renamed or deleted by it: a staging folder or marker naming anything else
-// is damaged, and so is one whose save the game could not load.
+// is damaged. What the folder will hold is judged before the marker, never after: a save the game
+// could not load is refused before anything is written, and a marker that stands is final.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -28,8 +29,9 @@ struct SaveFiles {
 
     QStringList names;      // every file a save may write
     QStringList deletable;  // the ones a save may delete
-    // Whether the game can load such a folder; a staged save it could not load is never put in place.
-    std::function<bool(const State&)> loadable = [](const State&) { return true; };
+    // The file of `names` that keeps the game from loading such a folder, empty when it loads; a
+    // save that would leave the folder so is refused.
+    std::function<QString(const State&)> refused = [](const State&) { return QString(); };
 };
 
 class FileTransaction {
@@ -45,7 +47,8 @@ public:
 
     // Writes the steps into `folder`, a game path. An interrupted save of the folder is finished
     // first. Error 76 when the folder is missing; 75 or 53 naming the file that could not be read
-    // or written: a folder or a special file in a file's place, a full disk, no permission. Up to
+    // or written: a folder or a special file in a file's place, a full disk, no permission; 13
+    // naming the file that the game could not load after the save (nothing is written then). Up to
     // the marker the folder is left as it was; a failure while renaming leaves the marker, so the
     // next load completes the save.
     void commit(const QString& folder) const;
@@ -63,10 +66,10 @@ private:
     std::vector<Step> steps_;
 };
 
-// Finishes a save interrupted in `folder` (a game path), whose saves write `files`: rolled forward
-// when its marker was written and the staging folder is whole, holding nothing but those files,
-// deleting none but the deletable ones, and leaving a save the game can load; otherwise discarded,
-// so the folder keeps the previous save. Then removes what the game's own writes may have left
+// Finishes a save interrupted in `folder` (a game path), whose saves write `files`: rolled forward,
+// whatever its files hold, when its marker was written and the staging folder is whole, holding
+// nothing but those files and deleting none but the deletable ones; otherwise discarded, so the
+// folder keeps the previous save. Then removes what the game's own writes may have left
 // beside the files (".<file>.novy" of each of them, a regular file), as far as the disk lets it. A
 // missing folder has nothing to finish. Error 70 naming the staging folder (a path of this system)
 // when the disk lets it neither finish nor discard it.

@@ -35,7 +35,7 @@ void Form1::doUlozeni(profiles::PlayerSave& ulozeni, const QString& misto) {
     // keeps them for the next.
     QList<qint32> pozice;
     for (int i = 0; i < cmbSebrano.ListCount(); ++i) pozice << vb::CInt(cmbSebrano.List(i));
-    ulozeni.appendPositions(pozice);
+    ulozeni.positions(pozice);
 
     ulozeni.key("Mana", vb::singleText(float(Mana.Value())));
     ulozeni.key("Ukol1", Ukol1.Caption());

@@ -28,7 +28,9 @@ std::variant<PostavaSav, QString> zkontrolujHru(const vb::SaveFiles::State& soub
 
 vb::SaveFiles ulozeniHrace(const QString& jmeno) {
     return {SouboryUlozeni, MazaneSoubory, [jmeno](const vb::SaveFiles::State& soubory) {
-                return std::holds_alternative<PostavaSav>(zkontrolujHru(soubory, jmeno));
+                const std::variant<PostavaSav, QString> hra = zkontrolujHru(soubory, jmeno);
+                const QString* vadny = std::get_if<QString>(&hra);
+                return vadny ? *vadny : QString();
             }};
 }
 

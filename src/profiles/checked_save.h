@@ -1,6 +1,6 @@
 #pragma once
-// The player's whole save folder checked before continue opens a screen, and before the recovery
-// of an interrupted save puts a staged save in place.
+// The player's whole save folder checked before continue opens a screen, and before a save writes
+// anything: what the game saves, it continues.
 #include <QString>
 #include <variant>
 
@@ -15,7 +15,7 @@ namespace profiles {
 std::variant<PostavaSav, QString> zkontrolujHru(const vb::SaveFiles::State& soubory, const QString& slozka);
 
 // The player's save as a transaction and its recovery know it: its five files, the one a save
-// deletes, and this check, so a staged save that continue could not load never goes in place.
+// deletes, and this check, so a save that continue could not load is refused before its marker.
 vb::SaveFiles ulozeniHrace(const QString& jmeno);
 
 // Reads and checks the player's whole save folder. Error 13 naming the file that holds a value out

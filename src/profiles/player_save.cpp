@@ -5,6 +5,7 @@
 
 #include "platform/diskfile.h"
 #include "platform/errors.h"
+#include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
@@ -34,10 +35,17 @@ void PlayerSave::key(const QString& klic, const QString& hodnota) {
     zmeny_.setIniKey(klicIni(klic).soubor, SekceIni, klic, hodnota);
 }
 
-void PlayerSave::appendPositions(const QList<qint32>& pozice) {
+void PlayerSave::positions(const QList<qint32>& pozice) {
     QStringList radky;
     for (qint32 p : pozice) radky << vb::printForm(p);
-    zmeny_.appendLines("Nedokonceno.lvl", radky);
+    bool tohotoSveta = true;
+    try {
+        tohotoSveta = vb::Val(readKey(jmeno_, "Nedohrano")) == 1;  // as the restore reads it
+    } catch (const vb::RuntimeError&) {
+        // An unreadable Svety.ini fails the save itself, which sets its keys.
+    }
+    if (tohotoSveta) zmeny_.appendLines("Nedokonceno.lvl", radky);
+    else zmeny_.writeLines("Nedokonceno.lvl", radky);
 }
 
 void PlayerSave::appendWorld(const QString& svet) { zmeny_.appendLines("Hlavni.sav", {svet}); }
@@ -57,8 +65,11 @@ bool PlayerSave::commitOrTell() const {
 }
 
 void tellNotSaved(const vb::RuntimeError& chyba) {
-    vb::MsgBox(QString::fromUtf8("Hru se nepodařilo uložit: nelze zapsat soubor %1.").arg(shownPath(chyba.detail())),
-               vb::vbOKOnly | vb::vbExclamation, "Varhelin");
+    // A save refused by the check of continue wrote nothing; any other failure is the disk's.
+    const char* text = chyba.number() == vb::errTypeMismatch
+                           ? "Hru nelze uložit: soubor %1 by pak hra nedokázala načíst. Zůstává předchozí uložená hra."
+                           : "Hru se nepodařilo uložit: nelze zapsat soubor %1.";
+    vb::MsgBox(QString::fromUtf8(text).arg(shownPath(chyba.detail())), vb::vbOKOnly | vb::vbExclamation, "Varhelin");
 }
 
 void recoverSaveQuietly(const QString& jmeno) {

@@ -20,18 +20,20 @@ public:
     void character(const PostavaSav& postava);
     // A key of Svety.ini or Hlavni.ini (the key decides the file).
     void key(const QString& klic, const QString& hodnota);
-    // Numbers appended to Nedokonceno.lvl in print form (" 480 "), creating it when missing.
-    void appendPositions(const QList<qint32>& pozice);
+    // The positions of objects taken in the world being played, in print form (" 480 "): appended
+    // to Nedokonceno.lvl where Svety.ini says it holds this world's (Nedohrano 1), otherwise the
+    // file's only lines, as lines left from an earlier visit belong to no object of this one.
+    void positions(const QList<qint32>& pozice);
     // One world name appended to Hlavni.sav.
     void appendWorld(const QString& svet);
     // Nedokonceno.lvl deleted (nothing to do when it is missing).
     void deletePositions();
 
-    // Writes everything; error 75 (or 76, 53) naming the file that could not be written, the
-    // folder then holding the previous save.
+    // Writes everything; error 75 (or 76, 53) naming the file that could not be written, 13 naming
+    // the file that continue would refuse after the save, the folder then holding the previous save.
     void commit() const;
     // The same for a screen: true when every file was written; otherwise the player is told which
-    // file could not be written and the game goes on.
+    // file could not be written or would not load, and the game goes on.
     bool commitOrTell() const;
 
 private:
@@ -39,7 +41,7 @@ private:
     vb::FileTransaction zmeny_;
 };
 
-// Tells the player that the game was not saved, naming the file of the error.
+// Tells the player that the game was not saved and why, naming the file of the error.
 void tellNotSaved(const vb::RuntimeError& chyba);
 
 // Finishes or discards a save of the player that was interrupted, and removes the temporary files

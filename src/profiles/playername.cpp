@@ -78,6 +78,10 @@ QString nameRefusal(const QString& name) {
         return QString::fromUtf8("Název složky hráče nemůže obsahovat %1 %2. Zvolte prosím jiné jméno.")
             .arg(znaky(forbidden), listed(forbidden));
     if (name.endsWith(' ')) return QString::fromUtf8("Jméno nesmí končit mezerou.");
+    // In Windows-1250 these are the bytes of UTF-8's byte-order mark: Postava.sav, which begins
+    // with the name, would be read as UTF-8 and the name without them.
+    if (name.startsWith(QString::fromUtf8("ď»ż")))
+        return QString::fromUtf8("Jméno nesmí začínat znaky „ď»ż“. Zvolte prosím jiné jméno.");
     if (vb::isReservedDeviceName(name))
         return QString::fromUtf8("Jméno „%1“ je vyhrazeno systému, složka hráče se tak jmenovat nemůže. "
                                  "Zvolte prosím jiné jméno.")

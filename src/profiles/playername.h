@@ -13,7 +13,8 @@ QString storedName(const QString& typed);
 
 // The wizard's message ("Upozornění") for a name it must refuse, checked in the order the player
 // sees them: full stops, no name at all, characters the save files cannot hold, invisible or
-// control characters, characters or forms a folder name cannot take. Empty for a good name.
+// control characters, characters or forms a folder name cannot take, a beginning that the save
+// files would read as a byte-order mark. Empty for a good name.
 // `name` is in stored form.
 QString nameRefusal(const QString& name);
 

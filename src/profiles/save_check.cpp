@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/purse.h"
 #include "platform/errors.h"
 #include "platform/ini.h"
 #include "platform/numbers.h"
@@ -93,7 +94,7 @@ std::optional<PostavaSav> zkontrolujPostavu(const QStringList& radky, const QStr
     PostavaSav p = PostavaSav::zRadku(radky);
     const bool cisla = celeCislo(p.UtokMecem, 0, kNejvetsi16) && celeCislo(p.UtokMagie, 0, kNejvetsi16)
                        && celeCislo(p.Obrana, 0, kNejvetsi16) && celeCislo(p.Zivoty, 0, kNejvetsi16)
-                       && celeCislo(p.MaxZivoty, 0, kNejvetsi16) && celaHodnota(p.Penize, 0, kNejvetsi32)
+                       && celeCislo(p.MaxZivoty, 0, kNejvetsi16) && celaHodnota(p.Penize, 0, core::kNejvetsiMesec)
                        && celeCislo(p.Uroven, 1, 31) && celaHodnota(p.Skusenosti, 0, kNejvetsi32)
                        && celeCislo(p.Potreba, 0, kNejvetsi32);
     if (!cisla) return std::nullopt;

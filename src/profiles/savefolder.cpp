@@ -43,13 +43,12 @@ void createSaveFolder(const QString& jmeno, const PostavaSav& postava, const QLi
     if (!vb::isValidFolderName(jmeno))
         throw vb::RuntimeError(vb::errPathFileAccess, cestaSlozky(jmeno));
     const QString hraci = vb::GameDir() + "\\Save";
-    // A folder whose name differs only in letter case or in Unicode form is that player's already.
+    // The name is taken by whatever the menu lists under it, a folder, a file or a link, also when
+    // it differs only in letter case or in Unicode form: nothing of it is touched.
     for (const QString& hrac : vb::listFolder(hraci))
-        if (sameName(hrac, jmeno) && vb::folderExists(cestaSlozky(hrac)))
-            throw vb::RuntimeError(vb::errFileExists, cestaSlozky(hrac));
+        if (sameName(hrac, jmeno)) throw vb::RuntimeError(vb::errFileExists, cestaSlozky(hrac));
     const QString cil = vb::resolvePath(saveDir(jmeno));
-    // Anything else in the folder's place (a file of that name in any letter case) is no player.
-    if (vb::disk::kindAt(cil) != vb::disk::Kind::None) throw vb::RuntimeError(vb::errPathFileAccess, saveDir(jmeno));
+    if (vb::disk::kindAt(cil) != vb::disk::Kind::None) throw vb::RuntimeError(vb::errFileExists, saveDir(jmeno));
 
     const QString slozka = vb::resolvePath(hraci);
     // A hidden folder of that name that is not the game's (the player's own) is left alone.

@@ -24,10 +24,10 @@ using KlicHodnota = std::pair<QString, QString>;
 // Creates the save folder with the new hero's first files, all or nothing: Postava.sav and the
 // keys of Svety.ini in the given order. The folder is built under the hidden name ".<jmeno>.novy"
 // (".<jmeno>.2.novy" and on, while a folder of the player's holds it) in the players folder and renamed into place once its files are written and synced, so a stop
-// at any point leaves either no player (the name free) or the whole one. Error 58 when a player's
-// folder of the same name (sameName) exists; 76 when the players folder is missing; 75 when the
-// name is no valid folder name, something else stands in the folder's place, or the players folder
-// cannot be written (the players folder named).
+// at any point leaves either no player (the name free) or the whole one. Error 58 when anything of
+// the same name (sameName) stands in the players folder, a folder, a file or a link; 76 when the
+// players folder is missing; 75 when the name is no valid folder name or the players folder cannot
+// be written (the players folder named).
 void createSaveFolder(const QString& jmeno, const PostavaSav& postava, const QList<KlicHodnota>& klice);
 // Removes what a creation stopped before its end left in the players folder: a hidden folder
 // ".<name>.novy" holding nothing but the first files. Anything else there is not the game's and

@@ -1,5 +1,6 @@
 // The world progress at the end of every town restore, and the end of the game once Darion's
 // palace has been passed: the score file, the reward and the epilogue.
+#include "core/purse.h"
 #include "core/studio.h"
 #include "frontend/form9.h"
 #include "platform/datetime.h"
@@ -67,8 +68,9 @@ void Form3::KonecHry() {
 
     for (int i = 0; i <= 9; ++i)
         if (Inventar(i).Tag().isEmpty() || Inventar(i).Tag() == "nic") Inventar(i).setTag("maxlektvar");
-    // The whole 3000, whatever the purse: the epilogue's notice promises exactly that.
-    Konto.setCaption(vb::numText(vb::CDbl(Konto.Caption()) + 3000));
+    // The whole 3000 or, when the purse cannot take them, nothing; the epilogue's notice says which.
+    const std::optional<QString> odmena = core::doMesce(Konto.Caption(), 3000);
+    if (odmena) Konto.setCaption(*odmena);
     // The reward and "rewarded" are one save: never the reward twice, never "rewarded" without it.
     profiles::PlayerSave ulozeni(jmeno);
     doUlozeni(ulozeni);
@@ -77,5 +79,6 @@ void Form3::KonecHry() {
     Form9& epilog = vb::form<Form9>();
     epilog.Show();
     epilog.setTag(jmeno);
+    if (!odmena) epilog.lblOdmena.setCaption("ne");
     Unload();
 }

@@ -1,6 +1,7 @@
 // The smith: weapons of the hero's level for sale on the left, the sell counter on the right.
 // Every refusal is silent.
 #include "core/catalogue.h"
+#include "core/purse.h"
 #include "platform/numbers.h"
 #include "town/form3.h"
 
@@ -75,9 +76,13 @@ void Form3::picProdavana_MouseUp(int Button, int, int, int) {
     }
 }
 
-// The sale adds in single precision, with no 16-bit limit: a purse above 32767 gets the whole offer.
+// The sale pays the whole offer, in whole numbers: single precision lost gold above 16777216 and
+// wrote the purse in exponent form from 10000000 on. A purse that cannot take the offer keeps the
+// item on the counter, silently as every refusal of the smith.
 void Form3::lblProdej_Click() {
-    Konto.setCaption(vb::singleText(vb::CSng(Konto.Caption()) + vb::CSng(lblDam.Caption())));
+    const std::optional<QString> konto = core::doMesce(Konto.Caption(), qint64(vb::Val(lblDam.Caption())));
+    if (!konto) return;
+    Konto.setCaption(*konto);
     picProdavana.Cls();
     picProdavana.setTag("nic");
     lblDam.setCaption("0");

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include "frontend/form2.h"
 #include "platform/ini.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
@@ -97,6 +98,13 @@ Form1& AdventureFixture::continueHero(const QString& name) {
     Form1& f = openScreen(name);
     advance(1000);
     return f;
+}
+
+void AdventureFixture::continueFromMenu(const QString& name) {
+    runtime().dispatch([] { vb::form<Form2>().Show(); });
+    ASSERT_TRUE(vb::form<Form2>().LoadHry.playerPick(name));
+    click(vb::form<Form2>().lblPokracovat);
+    advance(1000);
 }
 
 Form1* AdventureFixture::screen() const {

@@ -43,6 +43,9 @@ protected:
     // The same, a second later: restored, with the map drawn.
     Form1& continueHero(const QString& name = "Hrdina");
     Form1* screen() const;
+    // The main menu shown (loaded afresh when it is not), the hero picked in its list and continued
+    // as a player continues him, and the second his screen's restore takes let pass.
+    void continueFromMenu(const QString& name = "Hrdina");
 
     // Whether the map shows `picture` on the cell at Left, Top (the picture's 32 x 32 pixels).
     static bool cellShows(const vb::PictureBox& box, int left, int top, const vb::Picture& picture);

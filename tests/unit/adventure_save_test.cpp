@@ -45,6 +45,7 @@ TEST_F(AdventureSave, WritesTheScreensCharacterAndState) {
 
 TEST_F(AdventureSave, AppendsTheTakenPositionsInOrderAndEmptiesTheList) {
     Form1& f = restored();
+    setKey("Nedohrano", "1");
     writeSaveFile("Nedokonceno.lvl", {" 480 ", " 480 "});
     for (const char* p : {"1440", "960", "7200", "6240"}) f.cmbSebrano.AddItem(p);
     save(f);
@@ -108,12 +109,12 @@ TEST_F(AdventureSave, MarksTheWorldUnfinishedOnlyOnceAnObjectWasMet) {
 
 TEST_F(AdventureSave, EmptyCaptionsAreWrittenAsEmptyValues) {
     Form1& f = restored();
-    f.lblPotreba.setCaption("");
+    f.Inventar(3).setTag("");
     f.Ukol1Tag.setCaption("");
     save(f);
     const QStringList postava = saveFile("Postava.sav");
     ASSERT_EQ(postava.size(), 21);
-    EXPECT_EQ(postava[19], "");
+    EXPECT_EQ(postava[10], "");
     EXPECT_TRUE(saveFile("Hlavni.ini").contains("Tag1="));
 }
 

@@ -60,17 +60,22 @@ TEST_F(FightVictory, TheLootRollsEdges) {
     }
 }
 
-// Looted gold is paid whole, whatever the purse holds: the message says the hero took it all.
+// Looted gold is paid whole, whatever the purse holds: the message says the hero took it all. A
+// purse that cannot take it all takes none, and the message says that instead.
 TEST_F(FightVictory, LootedGoldIsPaidWholeAboveTheSixteenBitRange) {
     Form1& f = fighting("4");
-    for (const int before : {32760, 40000}) {
+    // A purse, or (below 0) how far beyond the largest purse the loot would take it.
+    for (const qint64 purse : {qint64(32760), qint64(40000), qint64(0), qint64(-1)}) {
+        const double seed = seedFor([](const Korist& k) { return k.o > 50 && k.o <= 84 && k.zlato > 10; });
+        const Korist expected = loot(vb::rndState(), seed);
+        const qint64 before = purse > 0 ? purse : 2147483647 - expected.zlato - purse;
+        const bool paid = purse >= 0;
         SCOPED_TRACE(before);
         f.lblPenize.setCaption(QString::number(before));
-        const double seed = seedFor([](const Korist& k) { return k.o == 60 && k.zlato > 10; });
-        const Korist expected = loot(vb::rndState(), seed);
         kill(f, seed);
-        ASSERT_TRUE(f.lblZabito1.Caption().endsWith(QString::fromUtf8("všechny peníze.")));
-        EXPECT_EQ(f.lblPenize.Caption(), QString::number(before + expected.zlato));
+        EXPECT_TRUE(f.lblZabito1.Caption().endsWith(QString::fromUtf8(
+            paid ? " a sebral jsi mu všechny peníze." : " ,ale jeho peníze se ti už do měšce nevejdou.")));
+        EXPECT_EQ(f.lblPenize.Caption(), QString::number(paid ? before + expected.zlato : before));
         EXPECT_FALSE(runtime().ended());
         f.lblZabito1.setCaption(QString::fromUtf8(kVitezstvi));
     }

@@ -75,16 +75,31 @@ TEST_F(PlayersTest, CreateWritesTheHerosFirstTwoFilesByteForByte) {
     }
 }
 
+// Whatever the menu lists under the name takes it: a player's folder, or a plain file or a link
+// standing in the players folder, which is left as it is.
 TEST_F(PlayersTest, CreateOverAnExistingPlayerInAnyLetterCaseLeavesHimAlone) {
-    struct Case { const char* existing; const char* typed; };
+    enum Kind { Player, File, Link };
+    struct Case { const char* existing; const char* typed; Kind kind; };
     // A name typed with combining accents, or saved so by an older game, is the same player too.
-    for (const Case c : {Case{"Hrdina", "Hrdina"}, Case{"HRDINA", "hrdina"}, Case{"Čeněk", "čeněk"},
-                         Case{"Čeněk", "c\u030Cene\u030Ck"}, Case{"C\u030Cene\u030Ck", "ČENĚK"}}) {
-        SCOPED_TRACE(c.typed);
+    for (const Case c : {Case{"Hrdina", "Hrdina", Player}, Case{"HRDINA", "hrdina", Player},
+                         Case{"Čeněk", "čeněk", Player}, Case{"Čeněk", "c\u030Cene\u030Ck", Player},
+                         Case{"C\u030Cene\u030Ck", "ČENĚK", Player}, Case{"Hrdina", "Hrdina", File},
+                         Case{"hrdina", "Hrdina", File}, Case{"Hrdina", "Hrdina", Link}}) {
+        const QString existing = QString::fromUtf8(c.existing);
+        SCOPED_TRACE(std::string(c.typed) + (c.kind == File ? " (a file)" : c.kind == Link ? " (a link)" : ""));
         restart();
-        savePlayer(QString::fromUtf8(c.existing), heroLines(QString::fromUtf8(c.existing), "Vyber"));
+        if (c.kind == Player) {
+            savePlayer(existing, heroLines(existing, "Vyber"));
+        } else if (c.kind == File) {
+            QFile file(savePath(existing));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("poznamky hrace\r\n");
+        } else {
+            ASSERT_TRUE(QFile::link(gameDir() + "/Data", savePath(existing)));
+        }
         const auto before = everything();
         openMenu();
+        EXPECT_EQ(menu().LoadHry.List(0), existing);
         buildReady(QString::fromUtf8(c.typed));
         click(menu().lblVytvor);
         EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8("Varhelin | Hráč s tím to jménem již existuje.")});
@@ -179,8 +194,8 @@ TEST_F(PlayersTest, CreateKilledOrFailedAtAnyFileOperationLeavesNoHeroOrTheWhole
     }
 }
 
-// A players folder that is missing, or a file standing where it or the hero's folder must go: the
-// player reads which place cannot be written, and the wizard starts again.
+// A players folder that is missing, or a file standing where it must go: the player reads which
+// place cannot be written, and the wizard starts again.
 TEST_F(PlayersTest, CreateThatCannotWriteThePlayersFolderSaysWhere) {
     struct Case { const char* what; QString blocked; std::function<void()> lay; };
     const auto fileAt = [this](const QString& relative) {
@@ -190,7 +205,6 @@ TEST_F(PlayersTest, CreateThatCannotWriteThePlayersFolderSaysWhere) {
     const auto noSave = [this] { ASSERT_TRUE(QDir(savePath("")).removeRecursively()); };
     // The file for the players folder comes last: a new start cannot clear it away.
     for (const Case& c : {Case{"no players folder", "Save", noSave},
-                          Case{"a file for the hero's folder", "Save/hrdina", [&] { fileAt("Save/hrdina"); }},
                           Case{"a file for the players folder", "Save", [&] { noSave(); fileAt("Save"); }}}) {
         SCOPED_TRACE(c.what);
         restart();

@@ -91,18 +91,24 @@ TEST_F(QuestDialogue, ACarriedOrEquippedFluteDoesNotCount) {
     EXPECT_EQ(f.lblPenize.Caption(), "125");
 }
 
-// "Tady máš 300 zlatých." is true whatever the purse already holds.
+// "Tady máš 300 zlatých." is true whatever the purse already holds; a purse that cannot take them
+// gets none, and his thanks do not name them.
 TEST_F(QuestDialogue, TheBardPaysHisThreeHundredWhole) {
-    for (const auto& [before, after] : {std::pair{"32600", "32900"}, std::pair{"40000", "40300"}}) {
-        SCOPED_TRACE(before);
+    struct Case { const char* before; const char* after; bool paid; };
+    for (const Case& c : {Case{"32600", "32900", true}, Case{"40000", "40300", true},
+                          Case{"2147483347", "2147483647", true}, Case{"2147483348", "2147483348", false}}) {
+        SCOPED_TRACE(c.before);
         restart();
         Form1& f = questWorld({"Ano", "Ne", "Ne"});
-        f.lblPenize.setCaption(before);
+        f.lblPenize.setCaption(c.before);
         f.Inventar(0).setTag(fletna);
         meet(f, 28);
         click(f.BardAno);
         EXPECT_EQ(f.Ukol1.Caption(), "Hotovo");
-        EXPECT_EQ(f.lblPenize.Caption(), after);
+        EXPECT_EQ(f.Ukol1Tag.Caption(), "fletna");
+        EXPECT_EQ(f.lblPenize.Caption(), c.after);
+        EXPECT_EQ(f.Kecy1.Caption().contains(QString::fromUtf8("Tady máš 300 zlatých.")), c.paid);
+        EXPECT_EQ(f.Kecy1.Caption().contains(QString::fromUtf8("Tvůj měšec už je plný")), !c.paid);
         EXPECT_FALSE(runtime().ended());
     }
 }

@@ -64,10 +64,10 @@ void appendWorld(const QString& jmeno, const QString& svet) {
     ulozeni.commit();
 }
 
-// One save that appends positions to Nedokonceno.lvl.
-void appendPositions(const QString& jmeno, const QList<qint32>& pozice) {
+// One save of the positions of objects taken, as the adventure save writes them.
+void savePositions(const QString& jmeno, const QList<qint32>& pozice) {
     PlayerSave ulozeni(jmeno);
-    ulozeni.appendPositions(pozice);
+    ulozeni.positions(pozice);
     ulozeni.commit();
 }
 
@@ -290,7 +290,7 @@ TEST_F(SaveFolder, WorldCountIsTheLeadingNumber) {
 }
 
 TEST_F(SaveFolder, WorldListKeepsRepeatsInOrder) {
-    ASSERT_TRUE(QDir().mkpath(cesta("Save/Hrdina")));
+    vytvor("Hrdina");
     EXPECT_TRUE(readWorldList("Hrdina").isEmpty());
     appendWorld("Hrdina", "Svet3");
     appendWorld("Hrdina", "Svet1");
@@ -300,11 +300,12 @@ TEST_F(SaveFolder, WorldListKeepsRepeatsInOrder) {
 }
 
 TEST_F(SaveFolder, PositionsAreAppendedInPrintForm) {
-    ASSERT_TRUE(QDir().mkpath(cesta("Save/Hrdina")));
+    vytvor("Hrdina");
+    writeKey("Hrdina", "Nedohrano", "1");
     EXPECT_TRUE(readPositions("Hrdina").isEmpty());
-    appendPositions("Hrdina", {480, 6240});
-    appendPositions("Hrdina", {});
-    appendPositions("Hrdina", {-1000, 0});
+    savePositions("Hrdina", {480, 6240});
+    savePositions("Hrdina", {});
+    savePositions("Hrdina", {-1000, 0});
     EXPECT_EQ(obsah("Save/Hrdina/Nedokonceno.lvl"), QByteArray(" 480 \r\n 6240 \r\n-1000 \r\n 0 \r\n"));
 
     const QList<PoziceObjektu> pozice = readPositions("Hrdina");
@@ -317,8 +318,8 @@ TEST_F(SaveFolder, PositionsAreAppendedInPrintForm) {
 
 // An empty save still creates the file the later restore expects.
 TEST_F(SaveFolder, AppendingNoPositionsCreatesTheFile) {
-    ASSERT_TRUE(QDir().mkpath(cesta("Save/Hrdina")));
-    appendPositions("Hrdina", {});
+    vytvor("Hrdina");
+    savePositions("Hrdina", {});
     EXPECT_EQ(obsah("Save/Hrdina/Nedokonceno.lvl"), QByteArray());
     EXPECT_TRUE(readPositions("Hrdina").isEmpty());
 }
@@ -329,10 +330,34 @@ TEST_F(SaveFolder, DanglingPositionLineIsIgnored) {
     EXPECT_EQ(readPositions("Hrdina").size(), 1);
 }
 
+// Lines that no save of this world wrote (Nedohrano other than 1) belong to no object of it: the
+// save's positions stand alone, and only a file that holds this world's positions grows.
+TEST_F(SaveFolder, PositionsStandAloneUnlessTheFileHoldsThisWorlds) {
+    struct Case {
+        const char* nedohrano;  // nullptr: no key
+        const char* old;
+        const char* after;
+    } const cases[] = {
+        {nullptr, " 4800 \r\n", " 480 \r\n 6240 \r\n"},
+        {"0", "abc\r\n", " 480 \r\n 6240 \r\n"},
+        {"abc", " 4800 \r\n 960 \r\n", " 480 \r\n 6240 \r\n"},
+        {"1", " 4800 \r\n 960 \r\n", " 4800 \r\n 960 \r\n 480 \r\n 6240 \r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nedohrano ? c.nedohrano : "no key");
+        QDir(cesta("Save/Hrdina")).removeRecursively();
+        vytvor("Hrdina");
+        if (c.nedohrano) writeKey("Hrdina", "Nedohrano", c.nedohrano);
+        zapis("Save/Hrdina/Nedokonceno.lvl", c.old);
+        savePositions("Hrdina", {480, 6240});
+        EXPECT_EQ(obsah("Save/Hrdina/Nedokonceno.lvl"), QByteArray(c.after));
+    }
+}
+
 TEST_F(SaveFolder, PositionFileIsDeletedAndMayBeMissing) {
-    ASSERT_TRUE(QDir().mkpath(cesta("Save/Hrdina")));
+    vytvor("Hrdina");
     deletePositionFile("Hrdina");
-    appendPositions("Hrdina", {480, 6240});
+    savePositions("Hrdina", {480, 6240});
     deletePositionFile("Hrdina");
     EXPECT_FALSE(QFile::exists(cesta("Save/Hrdina/Nedokonceno.lvl")));
     EXPECT_TRUE(readPositions("Hrdina").isEmpty());
@@ -348,11 +373,12 @@ TEST_F(SaveFolder, MakingAnExistingFolderFailsInAnyLetterCaseAndForm) {
     EXPECT_EQ(seznam("Save"), QStringList({QString::fromUtf8("C\u030Cene\u030Ck"), "Hrdina"}));
 }
 
-// Nowhere to make the folder: no players folder, or a plain file standing in its place or in the
-// player's. The players folder missing is its own error, so the player can be told.
+// Nowhere to make the folder: no players folder, or a plain file standing in its place. A file of
+// the player's name takes the name as a folder does. The players folder missing is its own error,
+// so the player can be told.
 TEST_F(SaveFolder, MakingFailsWhereNoFolderCanBeMade) {
     zapis("Save/hrdina", "");
-    ocekavejChybu(vb::errPathFileAccess, [] { vytvor("Hrdina"); });
+    ocekavejChybu(vb::errFileExists, [] { vytvor("Hrdina"); });
     EXPECT_EQ(seznam("Save"), QStringList({"hrdina"}));
     ASSERT_TRUE(QDir(cesta("Save")).removeRecursively());
     ocekavejChybu(vb::errPathNotFound, [] { vytvor("Hrdina"); });
@@ -394,7 +420,7 @@ TEST_F(SaveFolder, RemovingTakesTheFolderWithItsFiles) {
     writeCharacterFile("Hrdina", hrdina());
     writeKey("Hrdina", "Mana", "50");
     appendWorld("Hrdina", "Svet1");
-    appendPositions("Hrdina", {480, 6240});
+    savePositions("Hrdina", {480, 6240});
     removeSaveFolder("Hrdina");
     EXPECT_EQ(seznam("Save"), QStringList({"Jiny"}));
     ocekavejChybu(vb::errPathNotFound, [] { removeSaveFolder("Hrdina"); });

@@ -173,25 +173,33 @@ TEST_F(TownEnd, TheScoreFileIsNeverWrittenThroughALink) {
     EXPECT_EQ(kept.readAll(), "keep me\n");
 }
 
-// The reward is the whole 3000 on any purse, as the epilogue's notice says; the score file keeps
-// the gold before it.
-TEST_F(TownEnd, TheRewardAddsTheWhole3000ToAnyPurse) {
-    for (const auto& [before, after] : {std::pair{"31000", "34000"}, std::pair{"32767", "35767"},
-                                        std::pair{"40000", "43000"}}) {
-        SCOPED_TRACE(before);
+// The reward is the whole 3000 on any purse that can hold them, as the epilogue's notice says; a
+// purse that cannot gets nothing and the notice says so. The score file keeps the gold before it,
+// and the hero continues from the menu with the purse saved.
+TEST_F(TownEnd, TheRewardAddsTheWhole3000ToAnyPurseThatHoldsIt) {
+    struct Case { const char* before; const char* after; const char* notice; };
+    for (const Case& c : {Case{"31000", "34000", "odměna 3000 zlatých"}, Case{"32767", "35767", "odměna 3000 zlatých"},
+                          Case{"40000", "43000", "odměna 3000 zlatých"},
+                          Case{"2147480647", "2147483647", "odměna 3000 zlatých"},
+                          Case{"2147480648", "2147480648", "odměnu 3000 zlatých už její měšec nepojal"}}) {
+        SCOPED_TRACE(c.before);
         restart();
-        saveWinner("Paladin", "Vitez", before);
+        saveWinner("Paladin", "Vitez", c.before);
         openTown("Vitez");
-        EXPECT_EQ(saveFile("Postava.sav", "Vitez")[6], after);
-        EXPECT_EQ(scoreFile().value(8), QString::fromUtf8("Měšec postavy: ") + before);
+        EXPECT_EQ(saveFile("Postava.sav", "Vitez")[6], c.after);
+        EXPECT_EQ(scoreFile().value(8), QString::fromUtf8("Měšec postavy: ") + c.before);
         EXPECT_EQ(iniKey("Svet12", "Vitez"), "2");
         ASSERT_TRUE(runtime().isLoaded("Form9"));
         advance(100);
         click(vb::form<Form9>().Picture3);
         const std::vector<QString> shown = boxes();
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_TRUE(shown[0].contains(QString::fromUtf8("odměna 3000 zlatých"))) << shown[0].toStdString();
+        EXPECT_TRUE(shown[0].contains(QString::fromUtf8(c.notice))) << shown[0].toStdString();
         EXPECT_FALSE(runtime().ended());
+        continueFromMenu("Vitez");
+        ASSERT_NE(town(), nullptr);
+        EXPECT_EQ(town()->Konto.Caption(), c.after);
+        EXPECT_TRUE(boxes().empty());
     }
 }
 

@@ -138,13 +138,15 @@ TEST_F(TownSmith, SellsWhatLiesOnTheCounterForItsOffer) {
     }
 }
 
-// A sale adds the whole offer to any purse, written as the single-precision sum is written (seven
-// digits, then the exponent form); the town saves it and the next visit reads it back.
+// A sale adds the whole offer to any purse the purse can hold, in whole digits at any length
+// (single precision wrote eight digits in exponent form and lost gold above 16777216); the town
+// saves it and the next visit reads it back. An earlier version's exponent form reads as its number.
 TEST_F(TownSmith, ASaleAddsTheWholeOfferToAnyPurse) {
     struct Case { const char* gold; const char* item; const char* after; };
     for (const Case& c : {Case{"100", "Runa", "2600"}, Case{"32700", "Válečná sekera", "33200"},
                           Case{"32767", "Zrádcovy čepele", "32777"}, Case{"40000", "Runa", "42500"},
-                          Case{"9999000", "Runa", "1.00015E+07"}}) {
+                          Case{"9999000", "Runa", "10001500"}, Case{"16777217", "Zrádcovy čepele", "16777227"},
+                          Case{"1.00015E+07", "Runa", "10004000"}, Case{"2147481147", "Runa", "2147483647"}}) {
         SCOPED_TRACE(c.gold);
         restart();
         Form3& t = smith(c.gold, {QString::fromUtf8(c.item), "nic", "nic", "nic", "nic", "nic", "nic", "nic", "nic", "nic"});

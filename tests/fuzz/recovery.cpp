@@ -2,12 +2,14 @@
 // save, a neighbouring player's folder and a score file beside the players folder; the input lays
 // a staging folder and its marker (entries' names, kinds and bytes), entries beside them (the
 // player's own files among them) and an unfinished creation of another hero in the players folder,
-// then the recovery runs as a load runs it. Afterwards the player's folder holds the previous save
-// or the staged one whole, byte for byte, so every entry that is not one of the save's files is as
-// it was (only the game's own leftovers ".<file>.novy" go); the hero can be continued whenever he
-// could before, and always when the staged save went into place; nothing outside the player's
-// folder changed but an unfinished creation of nothing but the first files, which goes; no staging
-// folder is left; and a second recovery changes nothing.
+// then the recovery runs as a load runs it. Afterwards the player's folder is wholly one save: the
+// previous one or the staged one, byte for byte, so every entry that is not one of the save's
+// files is as it was (only the game's own leftovers ".<file>.novy" go); a staging folder with a
+// marker that names only what a commit writes (its files, once each, deleting only the positions,
+// nothing in its way) always goes into place, whatever its files hold, as a commit is final; the
+// hero can be continued whenever he could before and the previous save stayed; nothing outside the
+// player's folder changed but an unfinished creation of nothing but the first files, which goes;
+// no staging folder is left; and a second recovery changes nothing.
 //
 // The input is records separated by the byte 0x1E. A record is a kind, a name up to the first "/"
 // and a payload after it. Kinds in small letters lay the entry in the staging folder, in capitals
@@ -224,6 +226,34 @@ std::optional<Tree> stagedSave(const Tree& player, const Tree& previous, const Q
     return staged;
 }
 
+// Whether the staging folder holds what a commit writes: a marker file whose lines each name the
+// positions file, every other entry a regular file named after one of the save's files, no file
+// named twice (in any letter case, staged or deleted), and no folder where a file goes.
+bool isCommit(const Tree& player, const QString& gameFolder) {
+    const auto marker = player.find(".ukladani/hotovo");
+    if (player.count(".ukladani") == 0 || player.at(".ukladani") != "folder") return false;
+    if (marker == player.end() || marker->second.rfind("file ", 0) != 0) return false;
+    std::vector<QString> named;
+    const auto name = [&](const std::optional<QString>& file) {
+        if (!file || std::find(named.begin(), named.end(), *file) != named.end()) return false;
+        named.push_back(*file);
+        // The file the game reads under that name, in any letter case.
+        const QString onDisk = QFileInfo(vb::resolvePath(gameFolder + '\\' + *file)).fileName();
+        const auto target = player.find(QFile::encodeName(onDisk).toStdString());
+        return target == player.end() || target->second != "folder";
+    };
+    for (const auto& [path, entry] : player) {
+        if (path.rfind(".ukladani/", 0) != 0 || path == ".ukladani/hotovo") continue;
+        if (path.find('/', 10) != std::string::npos) continue;  // inside a folder of its own: judged there
+        if (entry.rfind("file ", 0) != 0 || !name(saveFileNamed(path.substr(10)))) return false;
+    }
+    for (const QString& line : vb::decodeLines(QByteArray::fromStdString(marker->second.substr(5)))) {
+        const std::optional<QString> file = saveFileNamed(line);
+        if (!file || *file != "Nedokonceno.lvl" || line.contains(QChar(0)) || !name(file)) return false;
+    }
+    return true;
+}
+
 // The tree split at the player's folder: what lies below it, and everything else.
 std::pair<Tree, Tree> split(const Tree& all) {
     const std::string prefix = "Save/Hrac/";
@@ -330,7 +360,8 @@ void recovery(const std::uint8_t* data, std::size_t size) {
     if (outsideNow != withoutCreations(outside)) throw FuzzFault("something outside the player's folder changed");
     if (found.count(".ukladani")) throw FuzzFault("a staging folder is left");
     if (found != previous && found != staged) throw FuzzFault("the player's folder holds neither save whole");
-    if ((continuableBefore || found != previous) && !continuable()) throw FuzzFault("the hero cannot be continued");
+    if (isCommit(laid, gameFolder) && found != staged) throw FuzzFault("a commit's marker stood and the save did not go in");
+    if (continuableBefore && found == previous && !continuable()) throw FuzzFault("the hero cannot be continued");
     recoverWithin(gameFolder);
     if (treeOf(root) != after) throw FuzzFault("a second recovery changed the folder");
 }

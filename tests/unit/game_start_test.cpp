@@ -12,6 +12,7 @@
 #include <csignal>
 #include <ostream>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -92,6 +93,36 @@ TEST_F(GameLockTest, NoFileIsMadeOrFollowedAndAReadOnlyFolderIsLockedToo) {
     EXPECT_EQ(snapshot(gameDir()), before);
     EXPECT_FALSE(QFileInfo::exists(target));
     ASSERT_TRUE(QFile::setPermissions(gameDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+// Another account's install that the player may enter but not list (the game folder 711 for a
+// player who is not its owner, or -wx for its owner), with Save writable: the game folder cannot
+// be opened to carry a lock, the players folder can, and it keeps a second copy out. Played in a
+// child process as that player: root, whom permissions do not stop, plays "nobody".
+TEST_F(GameLockTest, AGameFolderThePlayerCannotListIsLockedThroughItsPlayersFolder) {
+    QTemporaryDir install;
+    const QString game = install.filePath("game");
+    ASSERT_TRUE(QDir().mkpath(game + "/Save"));
+    const bool root = geteuid() == 0;
+    const auto mode = [](const QString& path, mode_t m) { ASSERT_EQ(chmod(QFile::encodeName(path).constData(), m), 0); };
+    mode(install.path(), 0711);
+    mode(game + "/Save", 0777);
+    mode(game, root ? 0711 : 0311);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (root && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        const auto first = vb::lockGameFolder(game);
+        if (!first) _exit(1);
+        _exit(vb::lockGameFolder(game) ? 2 : 0);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    mode(game, 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no lock for the first copy, 2: a second copy locked it too, 3: no player";
+    EXPECT_EQ(QDir(game).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"Save"});
+    EXPECT_TRUE(QDir(game + "/Save").isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 // A copy in another process holds the lock until it is killed, and not a moment longer.

@@ -93,6 +93,8 @@ TEST_F(WizardTest, RefusesANameThatCannotNameItsPlayerAndKeepsTheTextAsTyped) {
              Case{"<Hrdina> \"*|", folder.arg("znaky „<“, „>“, „\"“, „*“, „|“")},
              Case{"Hrdina ", "Jméno nesmí končit mezerou."},
              Case{"Jméno hráče ", "Jméno nesmí končit mezerou."},
+             // Postava.sav begins with the name: these are the bytes of UTF-8's mark in its text.
+             Case{"ď»żHrdina", "Jméno nesmí začínat znaky „ď»ż“. Zvolte prosím jiné jméno."},
              Case{"CON", reserved.arg("CON")},
              Case{"lpt1", reserved.arg("lpt1")}}) {
         SCOPED_TRACE(c.typed);
@@ -111,7 +113,8 @@ TEST_F(WizardTest, AcceptsAnyOtherNameUpToThirtyCharactersInComposedForm) {
     struct Case { const char* typed; const char* stored; };
     for (const Case c : {Case{"jméno hráče", "jméno hráče"}, Case{"Ó! Žluťoučký kůň, 100%", "Ó! Žluťoučký kůň, 100%"},
                          Case{"a", "a"}, Case{" Ödön Łukasz-Müller", " Ödön Łukasz-Müller"},
-                         Case{"Dus\u030Can C\u030Cene\u030Ck", "Dušan Čeněk"}, Case{"Žofie „Žofka“ €", "Žofie „Žofka“ €"}}) {
+                         Case{"Dus\u030Can C\u030Cene\u030Ck", "Dušan Čeněk"}, Case{"Žofie „Žofka“ €", "Žofie „Žofka“ €"},
+                         Case{"Hrdina ď»ż", "Hrdina ď»ż"}}) {
         SCOPED_TRACE(c.typed);
         restart();
         nameHero(QString::fromUtf8(c.typed));

@@ -105,6 +105,71 @@ TEST_F(Transaction, KeysAndAppendsMatchTheSingleFileWrites) {
     EXPECT_EQ(readBytes("Hrac/Nedokonceno.lvl"), " 480 \r\n 6240 \r\n-1000 \r\n");
 }
 
+// The old text of a file is written again in the game's own form before the new lines: a file
+// without a last line end, with LF ends, or saved by an editor in Unicode with its mark.
+TEST_F(Transaction, AppendedLinesFollowTheOldTextInTheGamesOwnForm) {
+    const struct { const char* what; QByteArray old; } cases[] = {
+        {"no last line end", "Svet1"},
+        {"LF ends", "Svet1\n"},
+        {"UTF-8 with its mark", "\xEF\xBB\xBFSvet1\r\n"},
+        {"UTF-16 LE with its mark", QByteArray("\xFF\xFES\0v\0e\0t\0" "1\0\r\0\n\0", 16)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes("Hrac/Hlavni.sav", c.old);
+        vb::FileTransaction t(kFiles);
+        t.appendLines("Hlavni.sav", {"Svet2"});
+        t.commit(folder());
+        EXPECT_EQ(readBytes("Hrac/Hlavni.sav"), "Svet1\r\nSvet2\r\n");
+    }
+}
+
+// A save the game could not load is refused before anything is written, naming the file the
+// check finds at fault; the check sees the folder as the save would leave it, files it does not
+// touch included and deleted ones gone.
+TEST_F(Transaction, ASaveTheGameCouldNotLoadIsRefusedBeforeAnythingIsWritten) {
+    oldSave();
+    vb::SaveFiles files = kFiles;
+    vb::SaveFiles::State seen;
+    files.refused = [&](const vb::SaveFiles::State& state) {
+        seen = state;
+        return state.at("Postava.sav").contains("mnoho") ? QString("Postava.sav") : QString();
+    };
+    const Folder before = contents();
+    vb::FileTransaction t(files);
+    t.writeLines("Postava.sav", {"Hrac", "mnoho"});
+    t.remove("Nedokonceno.lvl");
+    vb::FileFaults::watch();
+    try {
+        t.commit(folder());
+        ADD_FAILURE() << "the save went in";
+    } catch (const vb::RuntimeError& e) {
+        EXPECT_EQ(e.number(), vb::errTypeMismatch);
+        EXPECT_EQ(e.detail(), game("Hrac\\Postava.sav").replace('\\', '/'));
+    }
+    for (const QString& operation : vb::FileFaults::journal())
+        EXPECT_TRUE(operation.startsWith("read ") || operation.startsWith("list ")) << operation.toStdString();
+    EXPECT_EQ(contents(), before);
+    EXPECT_EQ(seen, (vb::SaveFiles::State{{"Postava.sav", "Hrac\r\nmnoho\r\n"},
+                                          {"Svety.ini", "[Varhelin]\r\nVec=nic\r\nSvet1=1\r\n"},
+                                          {"Hlavni.sav", "Svet1\r\n"}}));
+}
+
+// Once its marker stands a save is final: the recovery puts it in place whatever its files hold,
+// as the commit judged them before the marker.
+TEST_F(Transaction, AMarkerThatStandsIsFinishedWhateverTheFilesHold) {
+    oldSave();
+    vb::SaveFiles files = kFiles;
+    files.refused = [](const vb::SaveFiles::State&) { return QString("Postava.sav"); };
+    makeFolder("Hrac/.ukladani");
+    writeBytes("Hrac/.ukladani/Postava.sav", "mnoho\r\n");
+    writeBytes("Hrac/.ukladani/hotovo", "Nedokonceno.lvl\r\n");
+    vb::recoverFolder(folder(), files);
+    EXPECT_EQ(contents(), (Folder{{"Postava.sav", "mnoho\r\n"},
+                                  {"Svety.ini", "[Varhelin]\r\nVec=nic\r\nSvet1=1\r\n"},
+                                  {"Hlavni.sav", "Svet1\r\n"}}));
+}
+
 TEST_F(Transaction, AMissingFolderFailsWith76) {
     vb::FileTransaction t(kFiles);
     t.appendLines("Hlavni.sav", {"x"});

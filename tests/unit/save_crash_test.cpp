@@ -108,11 +108,16 @@ void world(SaveCrash& t, const QList<MapObjekt>& objects, bool gate = false) {
 }
 
 // The gold north of the start cell: picked up and not yet saved. With the gate, its key was taken
-// on an earlier visit (Hlavni.sav lists the world), so the gate stands open.
-void heroWithPickedGold(SaveCrash& t, bool gate) {
+// on an earlier visit (Hlavni.sav lists the world), so the gate stands open. A `stray` line in
+// Nedokonceno.lvl is left from an earlier visit (Nedohrano 0).
+void heroWithPickedGold(SaveCrash& t, bool gate, const char* stray = nullptr) {
     world(t, {{0, 12, "2"}, {5, 5, "1"}}, gate);
     t.saveHero("Svet3");
     if (gate) t.writeSaveFile("Hlavni.sav", {"Svet3"});
+    if (stray) {
+        t.setKey("Nedohrano", "0");
+        t.writeSaveFile("Nedokonceno.lvl", {stray});
+    }
     Form1& f = t.continueHero();
     t.key(f, vb::vbKeyUp);
     ASSERT_NE(f.lblPenize.Caption(), "125");
@@ -130,20 +135,26 @@ void townWithBoughtPotion(SaveCrash& t) {
     ASSERT_EQ(town.Konto.Caption(), "25");
 }
 
+void saveFromMenu(SaveCrash& t) {
+    Form1& f = *t.screen();
+    t.click(f.UkazMenu);
+    t.click(f.lblSave);
+}
+
+// The hero continues, with the gold either in his purse or on the map.
+void goldInPurseOrOnMap(SaveCrash& t) {
+    Form1* f = t.screen();
+    ASSERT_TRUE(f);
+    const bool goldSaved = f->lblPenize.Caption() != "125";
+    EXPECT_EQ(f->Objekt(0).Left() == -1000, goldSaved) << "gold in the purse and on the map";
+}
+
 const Scenario kScenarios[] = {
-    {"AdventureSave",
-     [](SaveCrash& t) { heroWithPickedGold(t, false); },
-     [](SaveCrash& t) {
-         Form1& f = *t.screen();
-         t.click(f.UkazMenu);
-         t.click(f.lblSave);
-     },
-     [](SaveCrash& t) {
-         Form1* f = t.screen();
-         ASSERT_TRUE(f);
-         const bool goldSaved = f->lblPenize.Caption() != "125";
-         EXPECT_EQ(f->Objekt(0).Left() == -1000, goldSaved) << "gold in the purse and on the map";
-     }},
+    {"AdventureSave", [](SaveCrash& t) { heroWithPickedGold(t, false); }, saveFromMenu, goldInPurseOrOnMap},
+    {"AdventureSaveBesideAStrayPosition", [](SaveCrash& t) { heroWithPickedGold(t, false, " 4800 "); }, saveFromMenu,
+     goldInPurseOrOnMap},
+    {"AdventureSaveBesideAStrayText", [](SaveCrash& t) { heroWithPickedGold(t, false, "abc"); }, saveFromMenu,
+     goldInPurseOrOnMap},
     {"GateCompletion",
      [](SaveCrash& t) { heroWithPickedGold(t, true); },
      [](SaveCrash& t) {

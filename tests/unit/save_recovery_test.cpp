@@ -1,7 +1,9 @@
-// A save stopped after its commit marker leaves a staging folder that the next load finishes. What
-// a crash on a damaged disk or a copied or hand-edited save folder leaves there instead is never
-// trusted: the load goes on with the previous save whole, nothing outside the player's folder is
-// touched, and the hero is continued from the menu.
+// A save stopped after its commit marker leaves a staging folder that the next load finishes,
+// whatever its files hold: the commit judged them before it wrote the marker. What a crash on a
+// damaged disk or a copied or hand-edited save folder leaves there that no commit writes (no
+// marker, a marker or entry naming anything but the save's files) is never trusted: the load goes
+// on with the previous save whole. Nothing outside the player's folder is touched, and the hero is
+// continued from the menu.
 #include <sys/stat.h>
 
 #include <QDir>
@@ -45,12 +47,14 @@ QStringList changes(const Snapshot& expected, const Snapshot& found) {
     return differ;
 }
 
+// What the load leaves: the previous save, or the staged one, which continue may refuse.
+enum Outcome { Previous, Staged, StagedRefused };
+
 struct Damage {
     const char* name;
     // Lays the staging folder, and whatever else the case needs, beside the previous save.
     void (*lay)(SaveRecovery&);
-    // Whether the staged save is whole and goes into place; otherwise the previous save stays.
-    bool finished;
+    Outcome outcome;
 };
 
 void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
@@ -129,9 +133,15 @@ public:
             if (!path.startsWith(kStaging)) kept[path] = bytes;
         return kept;
     }
+    // Each staged file over the save's file of its name in any letter case, the positions deleted.
     Snapshot finished(const Snapshot& laid) const {
         Snapshot now = previous(laid);
-        for (const auto& [name, bytes] : newFiles()) now[kHero + name] = bytes;
+        for (const auto& [path, bytes] : laid) {
+            if (!path.startsWith(kStaging + '/') || path.endsWith("/hotovo")) continue;
+            const QString staged = path.mid(kStaging.size() + 1);
+            for (const char* file : {"Postava.sav", "Svety.ini", "Hlavni.ini", "Hlavni.sav"})
+                if (staged.compare(file, Qt::CaseInsensitive) == 0) now[kHero + file] = bytes;
+        }
         now.erase(kHero + "Nedokonceno.lvl");
         return now;
     }
@@ -146,13 +156,13 @@ private:
 };
 
 const Damage kDamages[] = {
-    {"AsTheGameWritesIt", [](SaveRecovery& t) { t.stage(t.gameMarker()); }, true},
+    {"AsTheGameWritesIt", [](SaveRecovery& t) { t.stage(t.gameMarker()); }, Staged},
     {"NamesInOtherLetterCases",
      [](SaveRecovery& t) {
          for (const auto& [name, bytes] : t.newFiles()) t.stageFile(name.toUpper(), bytes);
          t.stageFile("hotovo", "nedokonceno.LVL\r\n");
      },
-     true},
+     Staged},
     // A folder named like a temporary file is no leftover of the game's: it stays, and no longer
     // stops the load.
     {"TemporaryNamedFolderBeside",
@@ -160,33 +170,34 @@ const Damage kDamages[] = {
          t.stage(t.gameMarker());
          t.folderWithAFile(t.savePath("Hrdina/.Postava.sav.novy"));
      },
-     true},
+     Staged},
     {"NoMarker",
      [](SaveRecovery& t) {
          for (const auto& [name, bytes] : t.newFiles()) t.stageFile(name, bytes);
      },
-     false},
-    {"MarkerParentPath", [](SaveRecovery& t) { t.stage(t.gameMarker() + "../Jiny/Postava.sav\r\n"); }, false},
-    {"MarkerBackslashPath", [](SaveRecovery& t) { t.stage(t.gameMarker() + "..\\Jiny\\Postava.sav\r\n"); }, false},
+     Previous},
+    {"MarkerParentPath", [](SaveRecovery& t) { t.stage(t.gameMarker() + "../Jiny/Postava.sav\r\n"); }, Previous},
+    {"MarkerBackslashPath", [](SaveRecovery& t) { t.stage(t.gameMarker() + "..\\Jiny\\Postava.sav\r\n"); }, Previous},
     {"MarkerAbsolutePath",
      [](SaveRecovery& t) { t.stage(t.gameMarker() + QFile::encodeName(t.savePath("Jiny/Postava.sav")) + "\r\n"); },
-     false},
+     Previous},
     {"MarkerTextAfterNul",
      [](SaveRecovery& t) { t.stage(t.gameMarker() + QByteArray("Postava.sav\0Nedokonceno.lvl\r\n", 30)); },
-     false},
-    {"MarkerEmptyLine", [](SaveRecovery& t) { t.stage(t.gameMarker() + "\r\n"); }, false},
-    {"MarkerOfNulBytes", [](SaveRecovery& t) { t.stage(QByteArray(4096, '\0')); }, false},
-    {"MarkerDot", [](SaveRecovery& t) { t.stage(".\r\n"); }, false},
-    {"MarkerDotDot", [](SaveRecovery& t) { t.stage("..\r\n"); }, false},
-    {"MarkerForeignName", [](SaveRecovery& t) { t.stage("Postava.sav.zaloha\r\n"); }, false},
-    {"MarkerSameFileTwice", [](SaveRecovery& t) { t.stage(t.gameMarker() + "NEDOKONCENO.LVL\r\n"); }, false},
-    {"MarkerDeletesAStagedFile", [](SaveRecovery& t) { t.stage(t.gameMarker() + "Postava.sav\r\n"); }, false},
+     Previous},
+    {"MarkerEmptyLine", [](SaveRecovery& t) { t.stage(t.gameMarker() + "\r\n"); }, Previous},
+    {"MarkerOfNulBytes", [](SaveRecovery& t) { t.stage(QByteArray(4096, '\0')); }, Previous},
+    {"MarkerDot", [](SaveRecovery& t) { t.stage(".\r\n"); }, Previous},
+    {"MarkerDotDot", [](SaveRecovery& t) { t.stage("..\r\n"); }, Previous},
+    {"MarkerForeignName", [](SaveRecovery& t) { t.stage("Postava.sav.zaloha\r\n"); }, Previous},
+    {"MarkerSameFileTwice", [](SaveRecovery& t) { t.stage(t.gameMarker() + "NEDOKONCENO.LVL\r\n"); }, Previous},
+    {"MarkerDeletesAStagedFile", [](SaveRecovery& t) { t.stage(t.gameMarker() + "Postava.sav\r\n"); }, Previous},
     // No save of the game deletes anything but the world's positions.
-    {"MarkerDeletesTheHero", [](SaveRecovery& t) { t.stageAllBut("Postava.sav"); }, false},
-    {"MarkerDeletesTheWorldList", [](SaveRecovery& t) { t.stageAllBut("Hlavni.sav"); }, false},
-    {"MarkerDeletesTheDifficulty", [](SaveRecovery& t) { t.stageAllBut("Svety.ini"); }, false},
-    {"MarkerDeletesTheQuests", [](SaveRecovery& t) { t.stageAllBut("HLAVNI.INI"); }, false},
-    // A staged save that continue could not load never replaces one it can.
+    {"MarkerDeletesTheHero", [](SaveRecovery& t) { t.stageAllBut("Postava.sav"); }, Previous},
+    {"MarkerDeletesTheWorldList", [](SaveRecovery& t) { t.stageAllBut("Hlavni.sav"); }, Previous},
+    {"MarkerDeletesTheDifficulty", [](SaveRecovery& t) { t.stageAllBut("Svety.ini"); }, Previous},
+    {"MarkerDeletesTheQuests", [](SaveRecovery& t) { t.stageAllBut("HLAVNI.INI"); }, Previous},
+    // Behind a marker the save is final, whatever its files hold: the hero then has the save he
+    // would have with those files written in place, which continue refuses.
     {"StagedHeroWithTextForGold",
      [](SaveRecovery& t) {
          t.stage(t.gameMarker());
@@ -194,64 +205,58 @@ const Damage kDamages[] = {
          hero[6] = "mnoho";
          t.stageFile("Postava.sav", vb::encodeLines(hero));
      },
-     false},
+     StagedRefused},
     {"StagedHeroCutShort",
      [](SaveRecovery& t) {
          t.stage(t.gameMarker());
          t.stageFile("Postava.sav", "Hrdina\r\n3\r\n");
      },
-     false},
+     StagedRefused},
 
     {"MarkerIsAFolder",
      [](SaveRecovery& t) {
          for (const auto& [name, bytes] : t.newFiles()) t.stageFile(name, bytes);
          t.folderWithAFile(t.savePath("Hrdina/.ukladani/hotovo"));
      },
-     false},
+     Previous},
     {"MarkerIsALink",
      [](SaveRecovery& t) {
          for (const auto& [name, bytes] : t.newFiles()) t.stageFile(name, bytes);
          t.link(t.gameDir() + "/Jiny.bod", t.savePath("Hrdina/.ukladani/hotovo"));
      },
-     false},
+     Previous},
     {"FolderInStaging",
      [](SaveRecovery& t) {
          t.stage(t.gameMarker());
          t.folderWithAFile(t.savePath("Hrdina/.ukladani/Stare"));
      },
-     false},
+     Previous},
     {"LinkInStaging",
      [](SaveRecovery& t) {
          t.stage(t.gameMarker());
          QFile::remove(t.savePath("Hrdina/.ukladani/Postava.sav"));
          t.link(t.savePath("Jiny/Postava.sav"), t.savePath("Hrdina/.ukladani/Postava.sav"));
      },
-     false},
+     Previous},
     {"FifoInStaging",
      [](SaveRecovery& t) {
          t.stage(t.gameMarker());
          QFile::remove(t.savePath("Hrdina/.ukladani/Svety.ini"));
          t.fifo(t.savePath("Hrdina/.ukladani/Svety.ini"));
      },
-     false},
+     Previous},
     {"ForeignFileInStaging",
      [](SaveRecovery& t) {
          t.stage(t.gameMarker());
          t.stageFile("Postava.sav.zaloha", "overwritten");
      },
-     false},
+     Previous},
     {"SameFileStagedTwice",
      [](SaveRecovery& t) {
          t.stage(t.gameMarker());
          t.stageFile("POSTAVA.SAV", "Hrdina\r\n");
      },
-     false},
-    {"UnreadableStagedFile",
-     [](SaveRecovery& t) {
-         t.stage(t.gameMarker());
-         vb::FileFaults::failOn("/.ukladani/Svety.ini");
-     },
-     false},
+     Previous},
     {"StagingIsALink",
      [](SaveRecovery& t) {
          QDir().mkpath(t.gameDir() + "/Jinde");
@@ -259,8 +264,8 @@ const Damage kDamages[] = {
          t.write(t.gameDir() + "/Jinde/Svety.ini", "[Varhelin]\r\n");
          t.link(t.gameDir() + "/Jinde", t.savePath("Hrdina/.ukladani"));
      },
-     false},
-    {"StagingIsAFile", [](SaveRecovery& t) { t.write(t.savePath("Hrdina/.ukladani"), "hotovo\r\n"); }, false},
+     Previous},
+    {"StagingIsAFile", [](SaveRecovery& t) { t.write(t.savePath("Hrdina/.ukladani"), "hotovo\r\n"); }, Previous},
 };
 
 // The menu's list finishes or discards the staging folder; the hero then continues where the
@@ -272,13 +277,18 @@ TEST_P(SaveRecovery, TheLoadGoesOnWithOneSaveWholeAndTouchesNothingElse) {
     const Snapshot laid = everything();
 
     Form2& menu = openMenu();
-    EXPECT_EQ(changes(d.finished ? finished(laid) : previous(laid), everything()), QStringList());
+    EXPECT_EQ(changes(d.outcome == Previous ? previous(laid) : finished(laid), everything()), QStringList());
     vb::FileFaults::clear();
 
     ASSERT_TRUE(menu.LoadHry.playerPick("Hrdina"));
     click(menu.lblPokracovat);
+    if (d.outcome == StagedRefused) {
+        EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8("Varhelin | Vyskytla se chyba při načítání hry!")});
+        EXPECT_FALSE(runtime().ended());
+        return;
+    }
     EXPECT_TRUE(boxes().empty());
-    if (d.finished) {
+    if (d.outcome == Staged) {
         ASSERT_TRUE(town());
         advance(500);
         EXPECT_EQ(town()->lblHrac.Caption(), "Hrdina");
@@ -358,9 +368,9 @@ protected:
     }
 };
 
-// A staged file of 3.5 GB is never read: the staging folder is discarded as a damaged one is, and
-// the hero continues with his previous save. The same file as one player's own save file keeps
-// neither the menu nor any other player out: that player alone gets the load message.
+// A file of 3.5 GB, a player's own save file or staged behind a marker and so put in place, is
+// never read: it keeps neither the menu nor any other player out, and that player alone gets the
+// load message.
 TEST_F(HugeFile, NeitherEndsTheGameNorKeepsAnyoneElseOut) {
     layPrevious();
     stage(gameMarker());
@@ -368,30 +378,27 @@ TEST_F(HugeFile, NeitherEndsTheGameNorKeepsAnyoneElseOut) {
     saveHero("Svet3", "Obr");
     sparse(savePath("Obr/Hlavni.sav"));
 
-    Form2& menu = openMenu();
+    openMenu();
     EXPECT_TRUE(boxes().empty());
-    EXPECT_FALSE(QFileInfo::exists(kStaging));
     EXPECT_FALSE(QFileInfo::exists(savePath("Hrdina/.ukladani")));
-    ASSERT_TRUE(menu.LoadHry.playerPick("Obr"));
-    click(menu.lblPokracovat);
-    EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8("Varhelin | Vyskytla se chyba při načítání hry!")});
-    EXPECT_FALSE(runtime().ended());
-
-    for (const char* hero : {"Hrdina", "Jiny"}) {
+    EXPECT_EQ(QFileInfo(savePath("Hrdina/Hlavni.sav")).size(), qint64(3584) << 20);
+    for (const char* hero : {"Obr", "Hrdina"}) {
         SCOPED_TRACE(hero);
         Form2& fresh = vb::form<Form2>();
         ASSERT_TRUE(fresh.LoadHry.playerPick(hero));
         click(fresh.lblPokracovat);
-        advance(1000);
-        EXPECT_TRUE(boxes().empty());
-        ASSERT_TRUE(screen());
-        EXPECT_EQ(screen()->JmenoHrace.Caption(), hero);
-        EXPECT_EQ(screen()->Level.Caption(), QString(hero) == "Hrdina" ? "Svet1" : "Svet2");
-        runtime().dispatch([this] {
-            screen()->Unload();
-            vb::form<Form2>().Show();
-        });
+        EXPECT_EQ(boxes(), std::vector<QString>{QString::fromUtf8("Varhelin | Vyskytla se chyba při načítání hry!")});
+        EXPECT_FALSE(runtime().ended());
     }
+
+    Form2& fresh = vb::form<Form2>();
+    ASSERT_TRUE(fresh.LoadHry.playerPick("Jiny"));
+    click(fresh.lblPokracovat);
+    advance(1000);
+    EXPECT_TRUE(boxes().empty());
+    ASSERT_TRUE(screen());
+    EXPECT_EQ(screen()->JmenoHrace.Caption(), "Jiny");
+    EXPECT_EQ(screen()->Level.Caption(), "Svet2");
 }
 
 }  // namespace

@@ -150,6 +150,16 @@ public:
         runtime().dispatch([] { vb::form<Form2>().Show(); });
         return vb::form<Form2>();
     }
+    // The neighbouring player, picked in the menu shown and continued where he was saved.
+    void expectTheNeighbourContinues() {
+        ASSERT_TRUE(vb::form<Form2>().LoadHry.playerPick("Jiny"));
+        click(vb::form<Form2>().lblPokracovat);
+        advance(1000);
+        EXPECT_TRUE(boxes().empty());
+        ASSERT_TRUE(screen());
+        EXPECT_EQ(screen()->JmenoHrace.Caption(), "Jiny");
+        EXPECT_EQ(screen()->Level.Caption(), "Svet2");
+    }
 
 private:
     std::map<QString, QByteArray> newFiles_;
@@ -348,13 +358,7 @@ TEST_F(StagingOutOfReach, TheLoadMessageAndOneTerminalLineNameTheFolder) {
                               .arg(savePath("Hrdina/.ukladani"))});
     EXPECT_EQ(changes(laid, everything()), QStringList());
 
-    Form2& fresh = vb::form<Form2>();
-    ASSERT_TRUE(fresh.LoadHry.playerPick("Jiny"));
-    click(fresh.lblPokracovat);
-    advance(1000);
-    EXPECT_TRUE(boxes().empty());
-    ASSERT_TRUE(screen());
-    EXPECT_EQ(screen()->JmenoHrace.Caption(), "Jiny");
+    expectTheNeighbourContinues();
     EXPECT_EQ(terminal.lines().size(), 1);
 }
 
@@ -391,14 +395,7 @@ TEST_F(HugeFile, NeitherEndsTheGameNorKeepsAnyoneElseOut) {
         EXPECT_FALSE(runtime().ended());
     }
 
-    Form2& fresh = vb::form<Form2>();
-    ASSERT_TRUE(fresh.LoadHry.playerPick("Jiny"));
-    click(fresh.lblPokracovat);
-    advance(1000);
-    EXPECT_TRUE(boxes().empty());
-    ASSERT_TRUE(screen());
-    EXPECT_EQ(screen()->JmenoHrace.Caption(), "Jiny");
-    EXPECT_EQ(screen()->Level.Caption(), "Svet2");
+    expectTheNeighbourContinues();
 }
 
 }  // namespace

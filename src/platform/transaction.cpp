@@ -98,18 +98,23 @@ std::optional<std::vector<Change>> stagedSave(const QString& staging, const QStr
         changes.push_back({staged, target, gameFolder + '\\' + file});
         return disk::kindAt(target) != disk::Kind::Folder;
     };
-    try {
-        for (const QString& name : disk::entriesOf(staging)) {
-            const QString path = staging + '/' + name;
-            if (name == kMarker) continue;
-            // A name the disk spells in bytes that are no text is not found again here: no file.
-            if (disk::kindAt(path) != disk::Kind::File || !change(files.names, name, path)) return std::nullopt;
-        }
-        for (const QString& name : decodeLines(disk::readFile(marker, gameFolder)))
-            if (!change(files.deletable, name, QString())) return std::nullopt;
-    } catch (const RuntimeError&) {
-        return std::nullopt;  // unreadable: the new save cannot be put in place whole
+    // A folder or a marker that cannot be read now is left for a later load (the error goes on): a
+    // commit's marker that a passing fault hid must not cost the save.
+    for (const QString& name : disk::entriesOf(staging)) {
+        const QString path = staging + '/' + name;
+        if (name == kMarker) continue;
+        // A name the disk spells in bytes that are no text is not found again here: no file.
+        if (disk::kindAt(path) != disk::Kind::File || !change(files.names, name, path)) return std::nullopt;
     }
+    QByteArray deletions;
+    try {
+        deletions = disk::readFile(marker, gameFolder);
+    } catch (const RuntimeError& e) {
+        if (e.number() == errOutOfMemory) return std::nullopt;  // larger than any marker a commit writes
+        throw;
+    }
+    for (const QString& name : decodeLines(deletions))
+        if (!change(files.deletable, name, QString())) return std::nullopt;
     return changes;
 }
 

@@ -72,7 +72,8 @@ private:
 // folder keeps the previous save. Then removes what the game's own writes may have left
 // beside the files (".<file>.novy" of each of them, a regular file), as far as the disk lets it. A
 // missing folder has nothing to finish. Error 70 naming the staging folder (a path of this system)
-// when the disk lets it neither finish nor discard it.
+// when the disk lets it neither finish nor discard it, or lets it read neither the folder nor a
+// marker that stands (left for a later load: a passing fault never costs a committed save).
 void recoverFolder(const QString& folder, const SaveFiles& files);
 
 }  // namespace vb

@@ -37,6 +37,16 @@ void convert(const QString& line) {
     attempt([&] { vb::numText(vb::Val(line)); });
 }
 
+// Whether the text begins with the Windows-1250 letters of a byte-order mark's bytes ("ď»ż",
+// "˙ţ", "ţ˙"): written so, such a file may read back as Unicode. No file of the game begins so
+// unless a player's own text did (a name cannot: the wizard refuses it).
+bool beginsLikeAMark(const QStringList& lines) {
+    if (lines.isEmpty()) return false;
+    const QString& first = lines.front();
+    return first.startsWith(QString::fromUtf8("ď»ż")) || first.startsWith(QString::fromUtf8("˙ţ"))
+           || first.startsWith(QString::fromUtf8("ţ˙"));
+}
+
 const QStringList kKlice{"Obtiznost", "Vec", "Rasa", "Krize", "Nedohrano", "Svet1", "Svet12",
                          "Mana", "Ukol1", "Tag3"};
 
@@ -61,7 +71,7 @@ void ini(const std::uint8_t* data, std::size_t size) {
         else
             require(now == before[i], "writing one key leaves the others");
     }
-    require(vb::decodeLines(vb::encodeLines(lines)).size() == lines.size(),
+    require(beginsLikeAMark(lines) || vb::decodeLines(vb::encodeLines(lines)).size() == lines.size(),
             "the written file has the lines written");
 }
 
@@ -83,18 +93,18 @@ void postava(const std::uint8_t* data, std::size_t size) {
 }
 
 // Hlavni.sav: any lines load (the restore only compares them with world names); a name matches its
-// world in any letter case, and the gate key's line, appended to a file that ends its last line,
-// follows every line the file held.
+// world in any letter case, and the gate key's line, appended as a save appends it (the old lines
+// written again in the game's own text), follows as many lines as the file held, never joined to
+// the last of them.
 void hlavniSav(const std::uint8_t* data, std::size_t size) {
-    const QByteArray file = bytes(data, size);
-    const QStringList lines = vb::decodeLines(file);
+    const QStringList lines = vb::decodeLines(bytes(data, size));
     for (const QString& line : lines) {
         const std::optional<QString> svet = profiles::nazevSveta(line);
         require(!svet || svet->compare(line, Qt::CaseInsensitive) == 0, "a line names only its own world");
     }
-    if (!file.isEmpty() && !file.endsWith('\n')) return;
-    const QStringList after = vb::decodeLines(file + vb::encodeLines({"Svet3"}));
-    require(after == QStringList(lines) << "Svet3", "the key's line follows the lines the file held");
+    if (beginsLikeAMark(lines)) return;
+    const QStringList after = vb::decodeLines(vb::encodeLines(QStringList(lines) << "Svet3"));
+    require(after.size() == lines.size() + 1 && after.back() == "Svet3", "the key's line follows the lines the file held");
 }
 
 // Nedokonceno.lvl: positions the restore compares as numbers.

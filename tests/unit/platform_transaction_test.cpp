@@ -170,6 +170,24 @@ TEST_F(Transaction, AMarkerThatStandsIsFinishedWhateverTheFilesHold) {
                                   {"Hlavni.sav", "Svet1\r\n"}}));
 }
 
+// A marker that stands but cannot be read now (a passing fault of the disk) is left with its save
+// for a later load, which finishes it: the load fails meanwhile, and the save is never discarded.
+TEST_F(Transaction, AMarkerThatCannotBeReadNowIsLeftForALaterLoad) {
+    oldSave();
+    makeFolder("Hrac/.ukladani");
+    writeBytes("Hrac/.ukladani/Postava.sav", "Hrac\r\nVyber\r\n");
+    writeBytes("Hrac/.ukladani/hotovo", "Nedokonceno.lvl\r\n");
+    const Folder laid = contents();
+    vb::FileFaults::failOn("/.ukladani/hotovo");
+    EXPECT_EQ(errorOf([&] { vb::recoverFolder(folder(), kFiles); }), vb::errPermissionDenied);
+    vb::FileFaults::clear();
+    EXPECT_EQ(contents(), laid);
+    vb::recoverFolder(folder(), kFiles);
+    EXPECT_EQ(contents(), (Folder{{"Postava.sav", "Hrac\r\nVyber\r\n"},
+                                  {"Svety.ini", "[Varhelin]\r\nVec=nic\r\nSvet1=1\r\n"},
+                                  {"Hlavni.sav", "Svet1\r\n"}}));
+}
+
 TEST_F(Transaction, AMissingFolderFailsWith76) {
     vb::FileTransaction t(kFiles);
     t.appendLines("Hlavni.sav", {"x"});

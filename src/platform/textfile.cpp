@@ -17,9 +17,6 @@ QString writablePath(const QString& gamePath) {
     if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) throw RuntimeError(errPathNotFound, gamePath);
     return path;
 }
-}  // namespace
-
-namespace {
 
 // The text of a file's bytes: Windows-1250, the game's own, unless a byte-order mark says that a
 // text editor saved it in UTF-8 or UTF-16 (its "Unicode"). A Windows-1250 file never holds a NUL
@@ -34,9 +31,9 @@ QString textOf(const QByteArray& bytes) {
     };
     std::optional<QString> text;
     if (bytes.startsWith("\xEF\xBB\xBF")) text = decoded(QStringConverter::Utf8, 3);
-    const bool utf16 = bytes.size() % 2 == 0 && bytes.contains('\0');
-    if (utf16 && bytes.startsWith("\xFF\xFE")) text = decoded(QStringConverter::Utf16LE, 2);
-    if (utf16 && bytes.startsWith("\xFE\xFF")) text = decoded(QStringConverter::Utf16BE, 2);
+    const auto utf16 = [&] { return bytes.size() % 2 == 0 && bytes.contains('\0'); };
+    if (bytes.startsWith("\xFF\xFE") && utf16()) text = decoded(QStringConverter::Utf16LE, 2);
+    if (bytes.startsWith("\xFE\xFF") && utf16()) text = decoded(QStringConverter::Utf16BE, 2);
     return text.value_or(fromCp1250(bytes));
 }
 

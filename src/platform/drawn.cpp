@@ -15,7 +15,7 @@ QString flag(bool b) { return b ? "True" : "False"; }
 // The sunken border of style 1, two pixels wide: dark above and on the left, light below and on
 // the right.
 void sunkenBorder(QPainter& p, const QSize& size) {
-    PixelGrid grid(p, size);
+    PixelGrid grid(p, QRect(QPoint(0, 0), size));
     const int right = size.width() - 1, bottom = size.height() - 1;
     grid.row(0, 0, right, QColor(64, 64, 64));
     grid.column(0, 0, bottom, QColor(64, 64, 64));
@@ -95,7 +95,7 @@ QString Label::shownText() const {
 void Label::paint(QPainter& p) {
     const QRect r = area();
     if (backStyle_ == 1) p.fillRect(r, BackColor());
-    if (BorderStyle() == vbFixedSingle) PixelGrid(p, r.size()).outline(QRect(QPoint(0, 0), r.size()), Qt::black);
+    if (BorderStyle() == vbFixedSingle) PixelGrid(p, r).outline(r, Qt::black);
     const QFont font = shownFont();
     p.setFont(font);
     p.setPen(ForeColor());
@@ -214,9 +214,11 @@ void Frame::paint(QPainter& p) {
     // A titled frame: an etched line with its caption at the top left.
     const QFontMetrics metrics(Font());
     const int top = caption_.isEmpty() ? 0 : metrics.height() / 2;
-    PixelGrid grid(p, r.size());
-    grid.outline(QRect(QPoint(0, top), r.bottomRight() - QPoint(1, 1)), QColor(128, 128, 128));
-    grid.outline(QRect(QPoint(1, top + 1), r.bottomRight()), QColor(220, 220, 220));
+    // The grid begins at the line's top, so its two rows there keep a device pixel each.
+    const QRect lined = r.adjusted(0, top, 0, 0);
+    PixelGrid grid(p, lined);
+    grid.outline(QRect(QPoint(0, 0), lined.size() - QSize(1, 1)), QColor(128, 128, 128));
+    grid.outline(QRect(QPoint(1, 1), lined.size() - QSize(1, 1)), QColor(220, 220, 220));
     if (caption_.isEmpty()) return;
     // The caption keeps the room of a label's text for its accents (accentroom.h).
     const int room = accentRoom(Font(), p.deviceTransform().m22());
@@ -254,7 +256,7 @@ void Shape::setBorderColor(const QColor& color) {
 void Shape::paint(QPainter& p) {
     const QRect r = area();
     p.fillRect(r, BackColor());
-    PixelGrid(p, r.size()).outline(QRect(QPoint(0, 0), r.size()), borderColor_);
+    PixelGrid(p, r).outline(r, borderColor_);
 }
 
 // ---- Line
@@ -268,8 +270,9 @@ Line::Line(Form& form, Control* container, const QString& name, int x1, int y1, 
 }
 
 void Line::paint(QPainter& p) {
-    const QPoint a(px(x1_ - Left()), px(y1_ - Top())), b(px(x2_ - Left()), px(y2_ - Top()));
-    PixelGrid grid(p, area().size());
+    // Each end on the pixel that holds it: a length rounded on its own fell a pixel short.
+    const QPoint a(px(x1_) - px(Left()), px(y1_) - px(Top())), b(px(x2_) - px(Left()), px(y2_) - px(Top()));
+    PixelGrid grid(p, area());
     if (a.y() == b.y()) {
         grid.row(a.y(), std::min(a.x(), b.x()), std::max(a.x(), b.x()), ForeColor());
     } else if (a.x() == b.x()) {

@@ -66,13 +66,20 @@ int Label::textFlags() const {
     return align | Qt::AlignTop | (wraps ? Qt::TextWordWrap : 0);
 }
 
+// The text leaves room above it for the accents of capitals (accentroom.h), as many device pixels
+// as the desktop shows it in. A line made smaller stands on the designed font's baseline, in line
+// with the captions beside it (a purse beside "Zlato:").
+int Label::textTop(const QFont& font, qreal scale) const {
+    const int room = accentRoom(font, scale);
+    if (overflow_ != Overflow::ShrinkFont || font.pixelSize() == Font().pixelSize()) return room;
+    return std::max(room, accentRoom(Font(), scale) + QFontMetrics(Font()).ascent() - QFontMetrics(font).ascent());
+}
+
 // A word longer than a line sticks out of a wrapped box; so do lines beyond its height.
 bool Label::fits(const QFont& font) const {
     const QFontMetrics metrics(font);
-    // The text leaves room above it for the accents of capitals (accentroom.h), as many device
-    // pixels as the desktop shows it in.
     const qreal scale = (widget() ? widget()->devicePixelRatioF() : 1.0) * form().zoom().factor();
-    const int room = area().height() - accentRoom(font, scale);
+    const int room = area().height() - textTop(font, scale);
     if (overflow_ == Overflow::ShrinkFont)
         return metrics.horizontalAdvance(caption_) <= textWidth() && metrics.height() <= room;
     const QRect needed = metrics.boundingRect(QRect(0, 0, textWidth(), room), textFlags(), caption_);
@@ -100,7 +107,7 @@ void Label::paint(QPainter& p) {
     p.setFont(font);
     p.setPen(ForeColor());
     // Not cut to the text's box: an accent reaches above it, into the room left for it.
-    p.drawText(r.adjusted(1, accentRoom(font, p.deviceTransform().m22()), -1, 0), textFlags() | Qt::TextDontClip,
+    p.drawText(r.adjusted(1, textTop(font, p.deviceTransform().m22()), -1, 0), textFlags() | Qt::TextDontClip,
                shownText());
 }
 

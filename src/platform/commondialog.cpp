@@ -84,7 +84,7 @@ private:
         if (auto* places = dialog_.findChild<QWidget*>("sidebar")) places->setVisible(!narrow);
         if (auto* list = dialog_.findChild<QTreeView*>())
             for (int c = 1; c < list->header()->count(); ++c) list->header()->setSectionHidden(c, narrow);
-        dialog_.layout()->activate();  // the smallest size without what was hidden
+        if (QLayout* layout = dialog_.layout()) layout->activate();  // the smallest size without what was hidden
         // The window manager's frame, as a style draws one: its title bar and its edges.
         const int edge = dialog_.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
         const QMargins frame(edge, dialog_.style()->pixelMetric(QStyle::PM_TitleBarHeight) + edge, edge, edge);
@@ -119,8 +119,8 @@ QRect placeBeneath(const QSize& wanted, const QSize& smallest, const QRect& desk
     const int height =
         std::clamp(inside.bottom() + 1 - top, smallest.height(), std::max(wanted.height(), smallest.height()));
     const int width = std::min(wanted.width(), inside.width());
-    return {inside.left() + (inside.width() - width) / 2, std::max(inside.top(), std::min(top, inside.bottom() + 1 - height)),
-            width, height};
+    const int left = inside.left() + (inside.width() - width) / 2;
+    return {left, std::max(inside.top(), std::min(top, inside.bottom() + 1 - height)), width, height};
 }
 
 CommonDialog::CommonDialog(Form& form, Control* container, const QString& name) : Control(form, container, name) {

@@ -70,7 +70,8 @@ void PixelGrid::outline(const QRect& pixels, const QColor& color) {
 // the painter's coordinates has every edge on a device pixel's edge.
 void PixelGrid::fill(int left, int top, int right, int bottom, const QColor& color) {
     if (right <= left || bottom <= top) return;
-    const QRectF pixels(QPointF(x_.painterAt(left), y_.painterAt(top)), QPointF(x_.painterAt(right), y_.painterAt(bottom)));
+    const QRectF pixels(QPointF(x_.painterAt(left), y_.painterAt(top)),
+                        QPointF(x_.painterAt(right), y_.painterAt(bottom)));
     painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.fillRect(pixels, color);

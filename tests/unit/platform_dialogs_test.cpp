@@ -306,12 +306,13 @@ TEST_F(Dialogs, OnTheSmallestDesktopTheSongsFileDialogShowsTheNames) {
             const QRect viewport = list->viewport()->rect();
             for (int r = 0; r < rows.rowCount(list->rootIndex()); ++r) {
                 const QModelIndex name = rows.index(r, 0, list->rootIndex());
-                const QAbstractItemView& entries = *list;  // the width its entries need is public here
                 if (viewport.contains(list->visualRect(name))) seen.inSight << name.data().toString();
-                seen.whole = list->columnWidth(0) >= entries.sizeHintForColumn(0);
             }
+            const QAbstractItemView& entries = *list;  // the width its entries need is public here
+            seen.whole = list->columnWidth(0) >= entries.sizeHintForColumn(0);
             seen.rows = viewport.height() / std::max(1, list->sizeHintForRow(0));
-            for (int c = 0; c < list->header()->count(); ++c) seen.columns += list->header()->isSectionHidden(c) ? 0 : 1;
+            for (int c = 0; c < list->header()->count(); ++c)
+                seen.columns += list->header()->isSectionHidden(c) ? 0 : 1;
             const QWidget* places = dialog.findChild<QWidget*>("sidebar");
             seen.places = places && places->isVisible() && places->width() > 0;
             seen.frame = dialog.frameGeometry();

@@ -10,10 +10,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 
-#include "fight_fixture.h"
+#include "platform/keys.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "profiles/savefolder.h"
@@ -64,7 +64,7 @@ protected:
 
     // The label's caption whole on one line in a font that can be read, and the screen drawn at
     // `scale` the same as with the caption drawn over it where the label lies, uncut.
-    void expectWhole(vb::Form& screen, vb::Label& label, const QString caption, qreal scale) {
+    void expectWhole(vb::Form& screen, vb::Label& label, QString caption, qreal scale) {
         ASSERT_TRUE(label.effectivelyVisible());
         ASSERT_EQ(label.Caption(), caption);
         EXPECT_EQ(label.shownText(), caption);
@@ -109,8 +109,9 @@ protected:
             return;
         }
         ASSERT_FALSE(inkNow.isEmpty()) << what;
-        for (const auto& [a, b] : {std::pair{inkNow.left(), inkThen.left()}, std::pair{inkNow.right(), inkThen.right()},
-                                   std::pair{inkNow.top(), inkThen.top()}, std::pair{inkNow.bottom(), inkThen.bottom()}})
+        for (const auto& [a, b] :
+             {std::pair{inkNow.left(), inkThen.left()}, std::pair{inkNow.right(), inkThen.right()},
+              std::pair{inkNow.top(), inkThen.top()}, std::pair{inkNow.bottom(), inkThen.bottom()}})
             EXPECT_LE(std::abs(a - b), scale) << what << " is drawn elsewhere than before";
     }
 
@@ -147,7 +148,7 @@ TEST_F(WholeNumbers, TheAdventureScreenShowsAPurseOfAnySizeWhole) {
     }
 }
 
-// The gold found on the map is paid whole into a purse of any size: 99999 and 77 is 100076.
+// Gold found on the map is paid whole: a purse of 99999 gains a sixth digit, and shows it.
 TEST_F(WholeNumbers, GoldFoundOnTheMapAddsADigitThatShowsWhole) {
     Form1& f = adventure(QSize(), [](profiles::PostavaSav& hero) { hero.Penize = "99999"; }, {{1, 13, "2"}});
     key(f, vb::vbKeyRight);
@@ -190,7 +191,8 @@ TEST_F(WholeNumbers, TheAdventureScreenShowsLargeExperienceAndAttributesWhole) {
         for (const qreal scale : kScales) {
             SCOPED_TRACE(named(desktop, scale));
             expectWhole(f, f.lblSkusenosti, "1.621975E+07", scale);
-            for (vb::Label* attribute : {&f.UtokMecem, &f.UtokMagie, &f.Obrana}) expectWhole(f, *attribute, "32767", scale);
+            for (vb::Label* attribute : {&f.UtokMecem, &f.UtokMagie, &f.Obrana})
+                expectWhole(f, *attribute, "32767", scale);
         }
     }
 }

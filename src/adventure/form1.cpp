@@ -84,17 +84,22 @@ void Form1::navrhPostavy() {
     popisek(lblLomeno, 6600, 120, 120, "/", vb::vbCenter);
     popisek(lblMaxZivoty, 6720, 120, 600, "10");
     popisek(lblPopis(1), 5160, 390, 900, "Zlato:");
-    popisek(lblPenize, 6060, 390, 540, "10", vb::vbRightJustify);
+    // A purse of any size the game keeps shows whole: it reaches left up to the word "Zlato:" and
+    // shrinks its font beyond eight digits; five digits stand where they always stood.
+    popisek(lblPenize, 5670, 390, 930, "10", vb::vbRightJustify);
+    lblPenize.setOverflow(vb::Label::Overflow::ShrinkFont);
     popisek(lblPopis(2), 8040, 120, 900, "Úroveň:");
     popisek(lblUroven, 8940, 120, 420, "1", vb::vbRightJustify);
+    // Attributes as wide as the five digits that they may reach.
     popisek(lblPopis(3), 120, 7560, 1200, "Útok zbraní:");
-    popisek(UtokMecem, 1320, 7560, 480, "10");
+    popisek(UtokMecem, 1320, 7560, 600, "10");
     popisek(lblPopis(4), 1920, 7560, 1200, "Útok magií:");
-    popisek(UtokMagie, 3120, 7560, 480, "10");
+    popisek(UtokMagie, 3120, 7560, 600, "10");
     popisek(lblPopis(5), 3720, 7560, 960, "Obrana:");
-    popisek(Obrana, 4680, 7560, 480, "10");
+    popisek(Obrana, 4680, 7560, 600, "10");
     popisek(lblPopis(6), 120, 7830, 1200, "Zkušenosti:");
     popisek(lblSkusenosti, 1320, 7830, 1080, "0");
+    lblSkusenosti.setOverflow(vb::Label::Overflow::ShrinkFont);  // the exponent form of a large sum
     popisek(lblPopis(7), 2520, 7830, 1200, "Další level:");
     popisek(lblPotreba, 3720, 7830, 1080, "1000");
     skryty(lblDiff, 5400, 7560, "2");

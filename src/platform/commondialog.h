@@ -1,5 +1,6 @@
 #pragma once
 // The file-open dialog of the options screen.
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -33,8 +34,10 @@ private:
 };
 
 // Where a dialog goes beneath the desktop line `below` (pixels): under it with a small gap, as tall
-// as the desktop leaves there within its `wanted` and `smallest` heights, centred across; raised only
-// as far as its smallest size needs. `titleBar` is the window manager's frame above the dialog.
-QRect placeBeneath(const QSize& wanted, const QSize& smallest, const QRect& desktop, int below, int titleBar);
+// as the desktop leaves there within its `wanted` and `smallest` heights, centred across and no
+// wider than the desktop; raised only as far as its smallest size needs. `frame` is the window
+// manager's frame around the dialog, which lies beneath the line and on the desktop too. The
+// rectangle is the dialog's own, inside its frame.
+QRect placeBeneath(const QSize& wanted, const QSize& smallest, const QRect& desktop, int below, const QMargins& frame);
 
 }  // namespace vb

@@ -15,7 +15,7 @@ QString flag(bool b) { return b ? "True" : "False"; }
 // The sunken border of style 1, two pixels wide: dark above and on the left, light below and on
 // the right.
 void sunkenBorder(QPainter& p, const QSize& size) {
-    PixelGrid grid(p, size);
+    PixelGrid grid(p, QRect(QPoint(0, 0), size));
     const int right = size.width() - 1, bottom = size.height() - 1;
     grid.row(0, 0, right, QColor(64, 64, 64));
     grid.column(0, 0, bottom, QColor(64, 64, 64));
@@ -66,13 +66,20 @@ int Label::textFlags() const {
     return align | Qt::AlignTop | (wraps ? Qt::TextWordWrap : 0);
 }
 
+// The text leaves room above it for the accents of capitals (accentroom.h), as many device pixels
+// as the desktop shows it in. A line made smaller stands on the designed font's baseline, in line
+// with the captions beside it (a purse beside "Zlato:").
+int Label::textTop(const QFont& font, qreal scale) const {
+    const int room = accentRoom(font, scale);
+    if (overflow_ != Overflow::ShrinkFont || font.pixelSize() == Font().pixelSize()) return room;
+    return std::max(room, accentRoom(Font(), scale) + QFontMetrics(Font()).ascent() - QFontMetrics(font).ascent());
+}
+
 // A word longer than a line sticks out of a wrapped box; so do lines beyond its height.
 bool Label::fits(const QFont& font) const {
     const QFontMetrics metrics(font);
-    // The text leaves room above it for the accents of capitals (accentroom.h), as many device
-    // pixels as the desktop shows it in.
     const qreal scale = (widget() ? widget()->devicePixelRatioF() : 1.0) * form().zoom().factor();
-    const int room = area().height() - accentRoom(font, scale);
+    const int room = area().height() - textTop(font, scale);
     if (overflow_ == Overflow::ShrinkFont)
         return metrics.horizontalAdvance(caption_) <= textWidth() && metrics.height() <= room;
     const QRect needed = metrics.boundingRect(QRect(0, 0, textWidth(), room), textFlags(), caption_);
@@ -95,12 +102,12 @@ QString Label::shownText() const {
 void Label::paint(QPainter& p) {
     const QRect r = area();
     if (backStyle_ == 1) p.fillRect(r, BackColor());
-    if (BorderStyle() == vbFixedSingle) PixelGrid(p, r.size()).outline(QRect(QPoint(0, 0), r.size()), Qt::black);
+    if (BorderStyle() == vbFixedSingle) PixelGrid(p, r).outline(r, Qt::black);
     const QFont font = shownFont();
     p.setFont(font);
     p.setPen(ForeColor());
     // Not cut to the text's box: an accent reaches above it, into the room left for it.
-    p.drawText(r.adjusted(1, accentRoom(font, p.deviceTransform().m22()), -1, 0), textFlags() | Qt::TextDontClip,
+    p.drawText(r.adjusted(1, textTop(font, p.deviceTransform().m22()), -1, 0), textFlags() | Qt::TextDontClip,
                shownText());
 }
 
@@ -214,9 +221,11 @@ void Frame::paint(QPainter& p) {
     // A titled frame: an etched line with its caption at the top left.
     const QFontMetrics metrics(Font());
     const int top = caption_.isEmpty() ? 0 : metrics.height() / 2;
-    PixelGrid grid(p, r.size());
-    grid.outline(QRect(QPoint(0, top), r.bottomRight() - QPoint(1, 1)), QColor(128, 128, 128));
-    grid.outline(QRect(QPoint(1, top + 1), r.bottomRight()), QColor(220, 220, 220));
+    // The grid begins at the line's top, so its two rows there keep a device pixel each.
+    const QRect lined = r.adjusted(0, top, 0, 0);
+    PixelGrid grid(p, lined);
+    grid.outline(QRect(QPoint(0, 0), lined.size() - QSize(1, 1)), QColor(128, 128, 128));
+    grid.outline(QRect(QPoint(1, 1), lined.size() - QSize(1, 1)), QColor(220, 220, 220));
     if (caption_.isEmpty()) return;
     // The caption keeps the room of a label's text for its accents (accentroom.h).
     const int room = accentRoom(Font(), p.deviceTransform().m22());
@@ -254,7 +263,7 @@ void Shape::setBorderColor(const QColor& color) {
 void Shape::paint(QPainter& p) {
     const QRect r = area();
     p.fillRect(r, BackColor());
-    PixelGrid(p, r.size()).outline(QRect(QPoint(0, 0), r.size()), borderColor_);
+    PixelGrid(p, r).outline(r, borderColor_);
 }
 
 // ---- Line
@@ -268,8 +277,9 @@ Line::Line(Form& form, Control* container, const QString& name, int x1, int y1, 
 }
 
 void Line::paint(QPainter& p) {
-    const QPoint a(px(x1_ - Left()), px(y1_ - Top())), b(px(x2_ - Left()), px(y2_ - Top()));
-    PixelGrid grid(p, area().size());
+    // Each end on the pixel that holds it: a length rounded on its own fell a pixel short.
+    const QPoint a(px(x1_) - px(Left()), px(y1_) - px(Top())), b(px(x2_) - px(Left()), px(y2_) - px(Top()));
+    PixelGrid grid(p, area());
     if (a.y() == b.y()) {
         grid.row(a.y(), std::min(a.x(), b.x()), std::max(a.x(), b.x()), ForeColor());
     } else if (a.x() == b.x()) {

@@ -37,6 +37,8 @@ public:
 
 private:
     int textFlags() const;
+    // Pixels from the label's top to where its text in `font` begins, at `scale` device pixels.
+    int textTop(const QFont& font, qreal scale) const;
     bool fits(const QFont& font) const;
     QString caption_;
     int alignment_ = vbLeftJustify;

@@ -8,13 +8,22 @@ namespace vb {
 
 namespace {
 int thickness(qreal scale) { return std::max(1, int(std::floor(scale + 1e-6))); }
+
+// The lines next to an edge that keep a device pixel each however small the grid is drawn: a sunken
+// border and an etched frame are two lines deep.
+constexpr int kEdgeLines = 2;
 }  // namespace
 
 int PixelGrid::Axis::start(int n, int thickness) const {
     const int at = int(std::lround(origin + n * scale));
-    // Each of the lines next to an edge keeps a band of its own, also on a screen drawn smaller,
-    // where two pixels may begin in one device pixel.
+    // Each line keeps a band of its own where the grid has a device pixel for every pixel.
     int lowest = first + n * thickness, highest = end - (length - n) * thickness;
+    if (lowest > highest) {
+        // Drawn smaller, two pixels may begin in one device pixel: only the lines next to an edge
+        // keep theirs, and the others stay off them.
+        lowest = first + std::min(n, kEdgeLines) * thickness;
+        highest = end - std::min(length - n, kEdgeLines + 1) * thickness;
+    }
     if (lowest > highest) {
         lowest = first;
         highest = std::max(first, end - thickness);
@@ -27,15 +36,15 @@ int PixelGrid::Axis::stop(int n) const {
     return std::clamp(at, first + 1, std::max(first + 1, end));
 }
 
-PixelGrid::PixelGrid(QPainter& painter, const QSize& size) : painter_(painter) {
+PixelGrid::PixelGrid(QPainter& painter, const QRect& pixels) : painter_(painter) {
     const QTransform device = painter.deviceTransform();
-    const auto axis = [](qreal origin, qreal scale, int length) {
+    const auto axis = [](qreal base, qreal origin, qreal scale, int length) {
         const int first = int(std::ceil(origin - 1e-6));
         const int end = std::max(first + 1, int(std::floor(origin + length * scale + 1e-6)));
-        return Axis{origin, scale, first, end, length};
+        return Axis{base, origin, scale, first, end, length};
     };
-    x_ = axis(device.dx(), device.m11(), size.width());
-    y_ = axis(device.dy(), device.m22(), size.height());
+    x_ = axis(pixels.x(), device.dx() + pixels.x() * device.m11(), device.m11(), pixels.width());
+    y_ = axis(pixels.y(), device.dy() + pixels.y() * device.m22(), device.m22(), pixels.height());
     thickX_ = thickness(device.m11());
     thickY_ = thickness(device.m22());
 }
@@ -61,8 +70,8 @@ void PixelGrid::outline(const QRect& pixels, const QColor& color) {
 // the painter's coordinates has every edge on a device pixel's edge.
 void PixelGrid::fill(int left, int top, int right, int bottom, const QColor& color) {
     if (right <= left || bottom <= top) return;
-    const QRectF pixels(QPointF((left - x_.origin) / x_.scale, (top - y_.origin) / y_.scale),
-                        QPointF((right - x_.origin) / x_.scale, (bottom - y_.origin) / y_.scale));
+    const QRectF pixels(QPointF(x_.painterAt(left), y_.painterAt(top)),
+                        QPointF(x_.painterAt(right), y_.painterAt(bottom)));
     painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.fillRect(pixels, color);

@@ -19,9 +19,14 @@ QRect Zoom::pixels(const QRect& twips, bool onScreen) const {
     }
     const double dx = onScreen ? shift(screen_.width()) : 0, dy = onScreen ? shift(screen_.height()) : 0;
     const auto at = [this](double shift, int t) { return int(std::lround(shift + t * factor_ / kTwipsPerPixel)); };
-    const int left = at(dx, twips.x()), top = at(dy, twips.y());
-    return QRect(left, top, std::max(0, at(dx, twips.x() + twips.width()) - left),
-                 std::max(0, at(dy, twips.y() + twips.height()) - top));
+    // A control a pixel wide of its own (a line, a rule) keeps one pixel of the window: rounded
+    // alone, both of its edges could fall on one pixel, and the line was gone.
+    const auto length = [&at](double shift, int from, int twips) {
+        const int own = px(from + twips) - px(from);
+        return std::max({0, std::min(own, 1), at(shift, from + twips) - at(shift, from)});
+    };
+    return QRect(at(dx, twips.x()), at(dy, twips.y()), length(dx, twips.x(), twips.width()),
+                 length(dy, twips.y(), twips.height()));
 }
 
 QPoint Zoom::twips(const QPointF& pixel, bool onScreen) const {

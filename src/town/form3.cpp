@@ -193,6 +193,9 @@ void Form3::navrhPostavy() {
         popisek(i.hodnota, i.left + 540, 6360, i.left == 120 ? 1080 : 600, "25");
         i.hodnota.setToolTipText(QString::fromUtf8(i.tip));
     }
+    // Gold and experience of ten digits fill their labels; the exponent form that the smith's sum
+    // writes beyond seven digits is wider and shows whole in a smaller font.
+    Konto.setOverflow(vb::Label::Overflow::ShrinkFont);
     popisek(lblPopisZivotu, 5280, 6360, 720, "Životy:");
     popisek(lblZivoty, 5940, 6360, 360, "25", vb::vbRightJustify);
     popisek(lblLomeno, 6300, 6360, 120, "/", vb::vbCenter);
@@ -204,6 +207,7 @@ void Form3::navrhPostavy() {
     popisek(lblLevel, 840, 7080, 600, "25");
     popisek(lblPopis, 1560, 7080, 1200, "Zkušeností:");
     popisek(lblSkusenosti, 2760, 7080, 1200, "25");
+    lblSkusenosti.setOverflow(vb::Label::Overflow::ShrinkFont);
     popisek(lblPopis3, 4080, 7080, 1200, "Další level:");
     popisek(lblPotreba, 5280, 7080, 1320, "25");
     lblLevel.setToolTipText(QString::fromUtf8("Aktuální level postavy."));

@@ -221,20 +221,24 @@ TEST_F(Dialogs, TheSongsFileDialogOffersWhatPlaysAndLeavesTheOptionsInSight) {
     EXPECT_GT(dialogFrame.top(), button->mapToGlobal(QPoint(0, button->height())).y());
 }
 
-// Beneath the line where there is room; shorter down to its smallest where there is less; raised
-// only where even its smallest would leave the desktop.
+// Beneath the line, title bar and all, where there is room; shorter down to its smallest where
+// there is less; raised only where even its smallest would leave the desktop; inside its frame,
+// which stays on the desktop.
 TEST(DialogPlace, BeneathTheButtonAsTallAsTheDesktopAllows) {
     const QSize wanted(600, 430), smallest(400, 250);
-    struct Case { QRect desktop; int below; QRect place; };
+    const QMargins titleBar(0, 30, 0, 0), framed(4, 26, 4, 4);
+    struct Case { QRect desktop; int below; QMargins frame; QRect place; };
     const Case cases[] = {
-        {QRect(0, 0, 1920, 1080), 560, QRect(660, 566, 600, 430)},
-        {QRect(0, 0, 1024, 768), 360, QRect(212, 366, 600, 372)},
-        {QRect(0, 0, 800, 600), 276, QRect(100, 282, 600, 288)},
-        {QRect(0, 0, 960, 540), 360, QRect(180, 260, 600, 250)},
-        {QRect(0, 0, 500, 300), 100, QRect(0, 20, 500, 250)},
+        {QRect(0, 0, 1920, 1080), 560, titleBar, QRect(660, 596, 600, 430)},
+        {QRect(0, 0, 1024, 768), 360, titleBar, QRect(212, 396, 600, 372)},
+        {QRect(0, 0, 800, 600), 276, titleBar, QRect(100, 312, 600, 288)},
+        {QRect(0, 0, 960, 540), 360, titleBar, QRect(180, 290, 600, 250)},
+        {QRect(0, 0, 500, 300), 100, titleBar, QRect(0, 50, 500, 250)},
+        {QRect(0, 0, 500, 300), 100, framed, QRect(4, 46, 492, 250)},
+        {QRect(0, 0, 800, 600), 276, framed, QRect(100, 308, 600, 288)},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(vb::placeBeneath(wanted, smallest, c.desktop, c.below, 30), c.place) << c.desktop.width();
+        EXPECT_EQ(vb::placeBeneath(wanted, smallest, c.desktop, c.below, c.frame), c.place) << c.desktop.width();
 }
 
 
@@ -266,6 +270,73 @@ TEST_F(Dialogs, TheSongsFileDialogShowsEveryColumnWhole) {
     click(vb::form<Form6>().lblNahraj);
     EXPECT_TRUE(seen);
     EXPECT_TRUE(cut.isEmpty()) << cut.join("; ").toStdString();
+}
+
+// On the smallest desktop the game supports, the dialog fits the desktop and its list shows the
+// songs' names whole, with room for five rows: the places beside the list and the size, type and
+// date columns give way to the names, which they had pushed out of sight. Qt keeps a dialog's
+// columns for the next one, and the next dialog on a desktop with room shows them all again, and
+// the names beside them.
+TEST_F(Dialogs, OnTheSmallestDesktopTheSongsFileDialogShowsTheNames) {
+    QTemporaryDir songs;
+    const QStringList names = {QString::fromUtf8("Dlouhý název skladby z Varhelinu.mp3"),
+                               QString::fromUtf8("Hospoda U Zlatého draka.wav"), "klid.ogg",
+                               QString::fromUtf8("Píseň bojovníků.mp3")};
+    for (const QString& name : names) {
+        QFile song(songs.filePath(name));
+        ASSERT_TRUE(song.open(QIODevice::WriteOnly));
+        song.write(QByteArray(23960, 'x'));
+    }
+    struct Seen {
+        QRect frame, desktop;
+        QStringList inSight;
+        int rows = 0, columns = 0;
+        bool whole = false, places = false;
+    };
+    const auto open = [&](const QSize& desktop) {
+        session().setDesktop(desktop.width(), desktop.height());
+        runtime().dispatch([] { vb::form<Form6>().Show(); });
+        vb::CommonDialog::setChooser(nullptr);
+        Seen seen;
+        const DialogWatch watch([&](QFileDialog& dialog) {
+            listedRows(dialog, songs.path());
+            QCoreApplication::processEvents();
+            auto* list = dialog.findChild<QTreeView*>();
+            const QAbstractItemModel& rows = *list->model();
+            const QRect viewport = list->viewport()->rect();
+            for (int r = 0; r < rows.rowCount(list->rootIndex()); ++r) {
+                const QModelIndex name = rows.index(r, 0, list->rootIndex());
+                if (viewport.contains(list->visualRect(name))) seen.inSight << name.data().toString();
+            }
+            const QAbstractItemView& entries = *list;  // the width its entries need is public here
+            seen.whole = list->columnWidth(0) >= entries.sizeHintForColumn(0);
+            seen.rows = viewport.height() / std::max(1, list->sizeHintForRow(0));
+            for (int c = 0; c < list->header()->count(); ++c)
+                seen.columns += list->header()->isSectionHidden(c) ? 0 : 1;
+            const QWidget* places = dialog.findChild<QWidget*>("sidebar");
+            seen.places = places && places->isVisible() && places->width() > 0;
+            seen.frame = dialog.frameGeometry();
+            const QWidget* window = vb::form<Form6>().widget();
+            seen.desktop = QRect(window->mapToGlobal(QPoint(0, 0)), window->size());
+            dialog.reject();
+        });
+        click(vb::form<Form6>().lblNahraj);
+        seen.inSight.sort(Qt::CaseInsensitive);
+        return seen;
+    };
+    const Seen small = open(vb::smallestDesktop());
+    EXPECT_TRUE(small.desktop.contains(small.frame)) << small.frame.x() << "," << small.frame.y() << " "
+                                                     << small.frame.width() << "x" << small.frame.height();
+    EXPECT_EQ(small.inSight, names);
+    EXPECT_TRUE(small.whole);
+    EXPECT_GE(small.rows, 5);
+    EXPECT_EQ(small.columns, 1);
+    EXPECT_FALSE(small.places);
+    relaunch();
+    const Seen large = open(QSize(800, 600));
+    EXPECT_EQ(large.inSight, names);
+    EXPECT_EQ(large.columns, 4);
+    EXPECT_TRUE(large.places);
 }
 
 }  // namespace

@@ -193,8 +193,8 @@ void Form3::navrhPostavy() {
         popisek(i.hodnota, i.left + 540, 6360, i.left == 120 ? 1080 : 600, "25");
         i.hodnota.setToolTipText(QString::fromUtf8(i.tip));
     }
-    // Gold and experience of ten digits fill their labels; the exponent form that the smith's sum
-    // writes beyond seven digits is wider and shows whole in a smaller font.
+    // Gold and experience of ten digits fill their labels; the exponent form that an earlier
+    // version's sale wrote beyond seven digits is wider and shows whole in a smaller font.
     Konto.setOverflow(vb::Label::Overflow::ShrinkFont);
     popisek(lblPopisZivotu, 5280, 6360, 720, "Životy:");
     popisek(lblZivoty, 5940, 6360, 360, "25", vb::vbRightJustify);

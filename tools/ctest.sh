@@ -7,7 +7,7 @@ set -euo pipefail
 build=${1:?usage: bash tools/ctest.sh BUILD_DIR}
 filter=(cat)
 [ -z "${VARHELIN_QUIET:-}" ] ||
-  filter=(sed -u -e '/^ *Start  *[0-9]*: /d' -e '/^ *[0-9]*\/[0-9]* Test  *#[0-9]*: .* Passed  *[0-9.]* sec$/d')
+  filter=(sed -u -e '/^Internal ctest changing into directory: /d' -e '/^ *Start  *[0-9]*: /d' -e '/^ *[0-9]*\/[0-9]* Test  *#[0-9]*: .* Passed  *[0-9.]* sec$/d')
 status=0
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 300 |
   "${filter[@]}" || status=$?

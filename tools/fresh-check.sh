@@ -68,8 +68,10 @@ echo "fresh-check: base system with the Czech locale ready after $((SECONDS - st
 git clone -q --no-hardlinks "$repo" "$root/root/varhelin"
 git -C "$root/root/varhelin" checkout -q "$(git rev-parse HEAD)"
 echo "fresh-check: running '$test_command' in the fresh root on commit $(git rev-parse --short HEAD)"
+# The environment of a user's terminal, with the runtime folder that a login session has.
+mkdir -p -m 700 "$root/run/user/0"
 status=0
 chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  LANG=C.UTF-8 VARHELIN_QUIET=1 /bin/bash -c "cd /root/varhelin && $test_command" || status=$?
+  LANG=C.UTF-8 XDG_RUNTIME_DIR=/run/user/0 VARHELIN_QUIET=1 /bin/bash -c "cd /root/varhelin && $test_command" || status=$?
 echo "fresh-check: $( [ $status -eq 0 ] && echo passed || echo "FAILED ($status)" ) after $((SECONDS - start)) s"
 exit $status

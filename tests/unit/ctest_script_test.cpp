@@ -1,6 +1,7 @@
-// The test runner (tools/ctest.sh, which the test command and CI run) names every skipped test with
-// the reason it gave, and in CI's quiet mode leaves out the tests that passed but keeps a failure's
-// whole output and ctest's summary. It runs here on a tiny GoogleTest project of its own.
+// The test runner (tools/ctest.sh, which the test command and CI run) prints one line per test and
+// names every skipped test with the reason it gave; in CI's quiet mode it leaves out the tests that
+// passed but keeps a failure's whole output and ctest's summary. It runs here on a tiny GoogleTest
+// project of its own.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -64,7 +65,7 @@ TEST_F(CtestScript, NamesEachSkippedTestWithItsReasonAndFailsOnAFailure) {
         EXPECT_TRUE(ran.out.contains("it broke")) << said;
         EXPECT_TRUE(ran.out.contains("tests passed, 1 tests failed out of 3")) << said;
         EXPECT_TRUE(ran.out.contains("Tiny.Skips (Skipped)")) << said;
-        EXPECT_EQ(ran.out.contains("Start "), !quiet) << said;
+        EXPECT_FALSE(ran.out.contains("Start ")) << said;
         EXPECT_EQ(ran.out.contains("Tiny.Passes ."), !quiet) << said;
     }
 }

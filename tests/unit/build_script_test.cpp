@@ -1,13 +1,15 @@
 // The build command (tools/build.sh, which the game command runs before every start) prints nothing
-// when there is nothing to build, but a real build's steps and errors as ever. It runs here on a tiny
-// project of its own, laid out as the game's is.
+// when there is nothing to build, but a real build's steps and errors as ever; in CI's quiet mode it
+// says in one line what it builds and then prints only errors, whole. It runs here on a tiny project
+// of its own, laid out as the game's is.
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "support/qt_printers.h"
+#include "support/scripts.h"
 
 namespace {
 
@@ -33,16 +35,19 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    // Runs the build command; what it printed on either channel, and whether it succeeded.
-    std::pair<QString, bool> build() {
-        QProcess script;
-        script.setProcessChannelMode(QProcess::MergedChannels);
-        script.start("bash", {project_.filePath("tools/build.sh")});
-        EXPECT_TRUE(script.waitForFinished(120000));
-        return {QString::fromUtf8(script.readAll()), script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0};
+    // Runs the build command, quiet as in CI or as a player's terminal runs it; what it printed on
+    // either channel, and whether it succeeded.
+    std::pair<QString, bool> build(bool quiet = false) {
+        QProcessEnvironment env = terminalEnvironment();
+        if (quiet) env.insert("VARHELIN_QUIET", "1");
+        const Ran ran = runScript(project_.filePath("tools/build.sh"), {}, env);
+        return {ran.out + ran.err, ran.status == 0};
     }
     QTemporaryDir project_;
 };
+
+// A line of ninja's progress, such as "[1/2] Generating joined.txt".
+const QRegularExpression kProgress("^\\[\\d+/\\d+\\] ", QRegularExpression::MultilineOption);
 
 }  // namespace
 
@@ -59,10 +64,26 @@ TEST_F(BuildScript, PrintsNothingWhenNothingIsBuilt) {
     EXPECT_TRUE(again.contains("joined.txt")) << again.toStdString();
 }
 
+TEST_F(BuildScript, QuietSaysWhatItBuildsInOneLine) {
+    EXPECT_EQ(build(true), std::make_pair(QString("build: everything into build/\n"), true));
+    write("parts/part.txt", "a changed part\n");
+    EXPECT_EQ(build(true), std::make_pair(QString("build: everything into build/\n"), true));
+}
+
+// A step that fails (here the copy of a source that became a folder) shows its command and error
+// whole in either mode.
 TEST_F(BuildScript, AFailedBuildShowsWhyAndFails) {
-    build();
-    QFile::remove(project_.filePath("parts/part.txt"));
-    const auto [said, built] = build();
-    EXPECT_FALSE(built);
-    EXPECT_TRUE(said.contains("part.txt")) << said.toStdString();
+    for (const bool quiet : {false, true}) {
+        build(quiet);
+        QFile::remove(project_.filePath("parts/part.txt"));
+        ASSERT_TRUE(QDir().mkpath(project_.filePath("parts/part.txt")));
+        const auto [said, built] = build(quiet);
+        EXPECT_FALSE(built) << quiet;
+        EXPECT_TRUE(said.contains("FAILED: joined.txt")) << said.toStdString();
+        EXPECT_TRUE(said.contains("-E copy ")) << said.toStdString();
+        EXPECT_TRUE(said.contains(QRegularExpression("[Ee]rror .*part\\.txt"))) << said.toStdString();
+        EXPECT_EQ(said.contains(kProgress), !quiet) << said.toStdString();
+        ASSERT_TRUE(QDir(project_.filePath("parts/part.txt")).removeRecursively());
+        write("parts/part.txt", "a part\n");
+    }
 }

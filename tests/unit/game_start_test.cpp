@@ -18,6 +18,7 @@
 
 #include "frontend/game_start.h"
 #include "platform/gamelock.h"
+#include "support/displays.h"
 #include "support/game_fixture.h"
 #include "support/live_game.h"
 
@@ -179,19 +180,6 @@ struct NoWindow {
     const char* says;  // "%1" stands for that display
 };
 
-// A display number that no X server can answer on this machine now: neither its socket nor its
-// lock file in /tmp, nor its abstract socket, which a server with a /tmp of its own still offers
-// (a fixed number such as :97 was answered on a shared machine).
-QString displayThatCannotAnswer() {
-    QFile sockets("/proc/net/unix");
-    const QByteArray listening = sockets.open(QIODevice::ReadOnly) ? sockets.readAll() : QByteArray();
-    for (int n = 900 + int(getpid() % 5000);; ++n) {
-        const QString socket = QString("/tmp/.X11-unix/X%1").arg(n);
-        if (QFileInfo::exists(socket) || QFileInfo::exists(QString("/tmp/.X%1-lock").arg(n))) continue;
-        if (listening.contains(QByteArray(" @") + socket.toUtf8() + '\n')) continue;
-        return QString(":%1").arg(n);
-    }
-}
 void PrintTo(const NoWindow& c, std::ostream* os) { *os << c.name; }
 
 class GameStartWithoutWindow : public ::testing::TestWithParam<NoWindow> {};
@@ -200,7 +188,7 @@ TEST_P(GameStartWithoutWindow, ExplainsInOneLineAndEnds) {
     const NoWindow& c = GetParam();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY", "XDG_SESSION_TYPE"}) env.remove(name);
-    const QString display = displayThatCannotAnswer();
+    const QString display = silentDisplay();
     if (c.display) env.insert("DISPLAY", display);
     if (*c.wayland) {
         env.insert("WAYLAND_DISPLAY", c.wayland);
